@@ -5,6 +5,7 @@
 
 #include "json_value.h"
 
+#include <strings.h> // simdjson 3.0 uses strcasecmp without including it
 #include <simdjson.h>
 
 #include <optional>

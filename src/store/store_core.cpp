@@ -1,0 +1,49 @@
+// Construction, the deferred change notification and the computed values of the store.
+#include "store_action.h"
+
+#include <QStringList>
+
+Vantro15Store::Vantro15Store(const QString &preferencesPath, QObject *parent)
+    : QObject(parent), m_preferences(preferencesPath)
+{
+}
+
+Vantro15Store::~Vantro15Store() = default;
+
+void Vantro15Store::notify(Signal changed)
+{
+    if (m_actionDepth == 0) {
+        (this->*changed)();
+        return;
+    }
+    if (std::find(m_pending.begin(), m_pending.end(), changed) == m_pending.end())
+        m_pending.push_back(changed);
+}
+
+void Vantro15Store::flushNotifications()
+{
+    // A slot may start another action; it collects its own signals, so take ours first.
+    const auto pending = std::move(m_pending);
+    m_pending.clear();
+    for (const Signal changed : pending)
+        (this->*changed)();
+}
+
+QVariant Vantro15Store::optionalToVariant(const std::optional<qint64> &value)
+{
+    return value ? QVariant::fromValue(*value) : QVariant();
+}
+
+QString Vantro15Store::connectionUrl() const
+{
+    return QStringLiteral("http://") + m_serverIp + QStringLiteral("/core/vantro");
+}
+
+QString Vantro15Store::subnetIp() const
+{
+    // The first three parts of the device's IPv4 address, with the dot that follows them.
+    const QStringList parts = m_ip.split(QLatin1Char('.'));
+    if (parts.size() != 4)
+        return QString();
+    return parts.mid(0, 3).join(QLatin1Char('.')) + QLatin1Char('.');
+}

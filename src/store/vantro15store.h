@@ -1,0 +1,316 @@
+// The application store: the whole state of the running application in one object. Screens read
+// its fields (Qt properties whose change signals drive QML bindings) and change them only through
+// its actions. Every action runs inside a `StoreAction` scope: the change signals of the fields it
+// touched are held back and emitted once each when the outermost scope ends, so views only ever
+// see an action's end state.
+//
+// The fields live here, in one place; the actions are implemented in one file per concern
+// (store_options.cpp, store_hublink.cpp, ...).
+#pragma once
+
+#include "app_type.h"
+#include "preferences.h"
+#include "tabivo_strings.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QStringList>
+#include <QVariant>
+
+#include <optional>
+#include <vector>
+
+namespace tabivo::signalr {
+class HubConnection;
+}
+
+class Vantro15Store : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool isConnected READ isConnected NOTIFY isConnectedChanged)
+    Q_PROPERTY(bool disableHaptic READ disableHaptic NOTIFY disableHapticChanged)
+    Q_PROPERTY(QVariant selectTableGroupId READ qml_selectTableGroupId NOTIFY selectTableGroupIdChanged)
+    Q_PROPERTY(QVariant selectMenuGroupId READ qml_selectMenuGroupId NOTIFY selectMenuGroupIdChanged)
+    Q_PROPERTY(QVariant selectBestGroupId READ qml_selectBestGroupId NOTIFY selectBestGroupIdChanged)
+    Q_PROPERTY(bool isBestSellerMenu READ isBestSellerMenu NOTIFY isBestSellerMenuChanged)
+    Q_PROPERTY(QVariant selectTableId READ qml_selectTableId NOTIFY selectTableIdChanged)
+    Q_PROPERTY(bool isTableMove READ isTableMove NOTIFY isTableMoveChanged)
+    Q_PROPERTY(bool isShowGrid READ isShowGrid NOTIFY isShowGridChanged)
+    Q_PROPERTY(bool isShowCart READ isShowCart NOTIFY isShowCartChanged)
+    Q_PROPERTY(bool isVerifiedUser READ isVerifiedUser NOTIFY isVerifiedUserChanged)
+    Q_PROPERTY(QString userName READ userName NOTIFY userNameChanged)
+    Q_PROPERTY(QDateTime now READ now NOTIFY nowChanged)
+    Q_PROPERTY(QString ip READ ip NOTIFY ipChanged)
+    Q_PROPERTY(QVariant serverIpEnd READ qml_serverIpEnd NOTIFY serverIpEndChanged)
+    Q_PROPERTY(bool hideTotalPrice READ hideTotalPrice NOTIFY hideTotalPriceChanged)
+    Q_PROPERTY(bool useTakeAway READ useTakeAway NOTIFY useTakeAwayChanged)
+    Q_PROPERTY(bool showAllmenuGroup READ showAllmenuGroup NOTIFY showAllmenuGroupChanged)
+    Q_PROPERTY(bool showImageStaff READ showImageStaff NOTIFY showImageStaffChanged)
+    Q_PROPERTY(bool ignoreTalbeLayout READ ignoreTalbeLayout NOTIFY ignoreTalbeLayoutChanged)
+    Q_PROPERTY(bool showWarning READ showWarning NOTIFY showWarningChanged)
+    Q_PROPERTY(bool useDelivery READ useDelivery NOTIFY useDeliveryChanged)
+    Q_PROPERTY(bool doNotPopUpMenuDetails READ doNotPopUpMenuDetails NOTIFY doNotPopUpMenuDetailsChanged)
+    Q_PROPERTY(bool publicServer READ publicServer NOTIFY publicServerChanged)
+    Q_PROPERTY(qint64 kioskTable READ kioskTable NOTIFY kioskTableChanged)
+    Q_PROPERTY(QString tableName READ tableName NOTIFY tableNameChanged)
+    Q_PROPERTY(bool assignAllTable READ assignAllTable NOTIFY assignAllTableChanged)
+    Q_PROPERTY(QStringList assignedTable READ assignedTable NOTIFY assignedTableChanged)
+    Q_PROPERTY(bool kitchenview_isShowByOrder READ kitchenview_isShowByOrder NOTIFY kitchenview_isShowByOrderChanged)
+    Q_PROPERTY(bool keepLogIn READ keepLogIn NOTIFY keepLogInChanged)
+    Q_PROPERTY(QStringList printList READ printList NOTIFY printListChanged)
+    Q_PROPERTY(QString serverIp READ serverIp NOTIFY serverIpChanged)
+    Q_PROPERTY(QString selected_modifierPrefix READ selected_modifierPrefix NOTIFY selected_modifierPrefixChanged)
+    Q_PROPERTY(bool orderMutex READ orderMutex NOTIFY orderMutexChanged)
+    Q_PROPERTY(bool activeNewOrderSound READ activeNewOrderSound NOTIFY activeNewOrderSoundChanged)
+    Q_PROPERTY(bool bShowOrderChange READ bShowOrderChange NOTIFY bShowOrderChangeChanged)
+    Q_PROPERTY(bool bFetchOrder READ bFetchOrder NOTIFY bFetchOrderChanged)
+    Q_PROPERTY(bool bTableTap READ bTableTap NOTIFY bTableTapChanged)
+    Q_PROPERTY(int appType READ qml_appType NOTIFY appTypeChanged)
+    Q_PROPERTY(bool bTableClosed READ bTableClosed NOTIFY bTableClosedChanged)
+    Q_PROPERTY(bool newMessage READ newMessage NOTIFY newMessageChanged)
+    Q_PROPERTY(QString msg_title READ msg_title NOTIFY msg_titleChanged)
+    Q_PROPERTY(QString msg_message READ msg_message NOTIFY msg_messageChanged)
+    Q_PROPERTY(int languageType READ qml_languageType NOTIFY languageTypeChanged)
+    Q_PROPERTY(QStringList languageName READ languageName NOTIFY languageNameChanged)
+    Q_PROPERTY(QStringList prefixModifier READ prefixModifier NOTIFY prefixModifierChanged)
+    Q_PROPERTY(QString storeName READ storeName NOTIFY storeNameChanged)
+    Q_PROPERTY(QStringList printNames READ printNames NOTIFY printNamesChanged)
+
+    // Computed values.
+    Q_PROPERTY(QString connectionUrl READ connectionUrl NOTIFY serverIpChanged)
+    Q_PROPERTY(QString subnetIp READ subnetIp NOTIFY ipChanged)
+
+    // ---- POS record fields (see src/store/models for their QML list models) ----
+    // ---- end of POS record fields ----
+
+public:
+    // `preferencesPath` empty: the platform's configuration folder.
+    explicit Vantro15Store(const QString &preferencesPath = QString(), QObject *parent = nullptr);
+    ~Vantro15Store() override;
+
+    // The one hub connection of the process, or null. It belongs to the class, not to an
+    // instance, and is not observable.
+    static inline tabivo::signalr::HubConnection *hubConnection = nullptr;
+
+    bool isConnected() const { return m_isConnected; }
+    bool disableHaptic() const { return m_disableHaptic; }
+    const std::optional<qint64> &selectTableGroupId() const { return m_selectTableGroupId; }
+    QVariant qml_selectTableGroupId() const { return optionalToVariant(m_selectTableGroupId); }
+    const std::optional<qint64> &selectMenuGroupId() const { return m_selectMenuGroupId; }
+    QVariant qml_selectMenuGroupId() const { return optionalToVariant(m_selectMenuGroupId); }
+    const std::optional<qint64> &selectBestGroupId() const { return m_selectBestGroupId; }
+    QVariant qml_selectBestGroupId() const { return optionalToVariant(m_selectBestGroupId); }
+    bool isBestSellerMenu() const { return m_isBestSellerMenu; }
+    const std::optional<qint64> &selectTableId() const { return m_selectTableId; }
+    QVariant qml_selectTableId() const { return optionalToVariant(m_selectTableId); }
+    bool isTableMove() const { return m_isTableMove; }
+    bool isShowGrid() const { return m_isShowGrid; }
+    bool isShowCart() const { return m_isShowCart; }
+    bool isVerifiedUser() const { return m_isVerifiedUser; }
+    const QString & userName() const { return m_userName; }
+    const QDateTime & now() const { return m_now; }
+    const QString & ip() const { return m_ip; }
+    const std::optional<qint64> &serverIpEnd() const { return m_serverIpEnd; }
+    QVariant qml_serverIpEnd() const { return optionalToVariant(m_serverIpEnd); }
+    bool hideTotalPrice() const { return m_hideTotalPrice; }
+    bool useTakeAway() const { return m_useTakeAway; }
+    bool showAllmenuGroup() const { return m_showAllmenuGroup; }
+    bool showImageStaff() const { return m_showImageStaff; }
+    bool ignoreTalbeLayout() const { return m_ignoreTalbeLayout; }
+    bool showWarning() const { return m_showWarning; }
+    bool useDelivery() const { return m_useDelivery; }
+    bool doNotPopUpMenuDetails() const { return m_doNotPopUpMenuDetails; }
+    bool publicServer() const { return m_publicServer; }
+    qint64 kioskTable() const { return m_kioskTable; }
+    const QString & tableName() const { return m_tableName; }
+    bool assignAllTable() const { return m_assignAllTable; }
+    const QStringList & assignedTable() const { return m_assignedTable; }
+    bool kitchenview_isShowByOrder() const { return m_kitchenview_isShowByOrder; }
+    bool keepLogIn() const { return m_keepLogIn; }
+    const QStringList & printList() const { return m_printList; }
+    const QString & serverIp() const { return m_serverIp; }
+    const QString & selected_modifierPrefix() const { return m_selected_modifierPrefix; }
+    bool orderMutex() const { return m_orderMutex; }
+    bool activeNewOrderSound() const { return m_activeNewOrderSound; }
+    bool bShowOrderChange() const { return m_bShowOrderChange; }
+    bool bFetchOrder() const { return m_bFetchOrder; }
+    bool bTableTap() const { return m_bTableTap; }
+    tabivo::App_type appType() const { return m_appType; }
+    int qml_appType() const { return int(m_appType); }
+    bool bTableClosed() const { return m_bTableClosed; }
+    bool newMessage() const { return m_newMessage; }
+    const QString & msg_title() const { return m_msg_title; }
+    const QString & msg_message() const { return m_msg_message; }
+    tabivo::LanguageType languageType() const { return m_languageType; }
+    int qml_languageType() const { return int(m_languageType); }
+    const QStringList & languageName() const { return m_languageName; }
+    const QStringList & prefixModifier() const { return m_prefixModifier; }
+    const QString & storeName() const { return m_storeName; }
+    const QStringList & printNames() const { return m_printNames; }
+
+    // Plain fields: not observable.
+    qint64 lastOrderDelay = tabivo::strings::DEFAULT_LASTORDER_DELAY;
+    bool isKitchenClosed = false;
+    bool useCustomerCount = false;
+
+    QString connectionUrl() const;
+    QString subnetIp() const;
+
+    tabivo::Preferences &preferences() { return m_preferences; }
+
+    // ---- Options (store_options.cpp) ----
+    Q_INVOKABLE void getOptions();
+    Q_INVOKABLE void getAppType();
+    Q_INVOKABLE void setAppType();
+    Q_INVOKABLE void setHideTotalPrice(bool value);
+    Q_INVOKABLE void setUseTakeAway(bool value);
+    Q_INVOKABLE void setUseOtherLanguage(bool value);
+    Q_INVOKABLE void setShowAllmenuGroup(bool value);
+    Q_INVOKABLE void setShowImageStaff(bool value);
+    Q_INVOKABLE void setShowWarning(bool value);
+    Q_INVOKABLE void setDoNotPopUp(bool value);
+    Q_INVOKABLE void setUseDelivery(bool value);
+    Q_INVOKABLE void setKeepLogIn(bool value);
+    Q_INVOKABLE void switchListGird(bool value);
+    Q_INVOKABLE void tick();
+    // Changes the application type field; `setAppType` then persists it.
+    Q_INVOKABLE void changeAppType(int type);
+
+    // ---- Hub link (store_hublink.cpp) ----
+
+    // ---- Reference data loading (store_dataload.cpp) ----
+    // Adds or removes the take-away table group to follow `useTakeAway`.
+    void bindTakeAway();
+
+    // ---- Cart, totals and sending (store_cart.cpp, store_totals.cpp, store_send.cpp) ----
+
+    // ---- Current-order sync (store_ordersync.cpp) ----
+
+    // ---- Kitchen lists and service (store_kitchen.cpp) ----
+
+    // ---- Table operations (store_tables.cpp) ----
+    Q_INVOKABLE void getAssignedTableList();
+
+    // ---- Staff calls, last order, messages (store_service.cpp) ----
+
+signals:
+    void isConnectedChanged();
+    void disableHapticChanged();
+    void selectTableGroupIdChanged();
+    void selectMenuGroupIdChanged();
+    void selectBestGroupIdChanged();
+    void isBestSellerMenuChanged();
+    void selectTableIdChanged();
+    void isTableMoveChanged();
+    void isShowGridChanged();
+    void isShowCartChanged();
+    void isVerifiedUserChanged();
+    void userNameChanged();
+    void nowChanged();
+    void ipChanged();
+    void serverIpEndChanged();
+    void hideTotalPriceChanged();
+    void useTakeAwayChanged();
+    void showAllmenuGroupChanged();
+    void showImageStaffChanged();
+    void ignoreTalbeLayoutChanged();
+    void showWarningChanged();
+    void useDeliveryChanged();
+    void doNotPopUpMenuDetailsChanged();
+    void publicServerChanged();
+    void kioskTableChanged();
+    void tableNameChanged();
+    void assignAllTableChanged();
+    void assignedTableChanged();
+    void kitchenview_isShowByOrderChanged();
+    void keepLogInChanged();
+    void printListChanged();
+    void serverIpChanged();
+    void selected_modifierPrefixChanged();
+    void orderMutexChanged();
+    void activeNewOrderSoundChanged();
+    void bShowOrderChangeChanged();
+    void bFetchOrderChanged();
+    void bTableTapChanged();
+    void appTypeChanged();
+    void bTableClosedChanged();
+    void newMessageChanged();
+    void msg_titleChanged();
+    void msg_messageChanged();
+    void languageTypeChanged();
+    void languageNameChanged();
+    void prefixModifierChanged();
+    void storeNameChanged();
+    void printNamesChanged();
+
+private:
+    friend class StoreAction;
+    using Signal = void (Vantro15Store::*)();
+
+    // Assigns and announces a change (at once, or at the end of the running action).
+    template<typename T>
+    void assign(T &field, const T &value, Signal changed)
+    {
+        if (field == value)
+            return;
+        field = value;
+        notify(changed);
+    }
+    void notify(Signal changed);
+    void flushNotifications();
+
+    static QVariant optionalToVariant(const std::optional<qint64> &value);
+
+    int m_actionDepth = 0;
+    std::vector<Signal> m_pending;
+    tabivo::Preferences m_preferences;
+
+    bool m_isConnected{false};
+    bool m_disableHaptic{false};
+    std::optional<qint64> m_selectTableGroupId{std::nullopt};
+    std::optional<qint64> m_selectMenuGroupId{std::nullopt};
+    std::optional<qint64> m_selectBestGroupId{std::nullopt};
+    bool m_isBestSellerMenu{false};
+    std::optional<qint64> m_selectTableId{-1};
+    bool m_isTableMove{false};
+    bool m_isShowGrid{true};
+    bool m_isShowCart{true};
+    bool m_isVerifiedUser{false};
+    QString m_userName{};
+    QDateTime m_now{QDateTime::currentDateTime()};
+    QString m_ip{};
+    std::optional<qint64> m_serverIpEnd{222};
+    bool m_hideTotalPrice{false};
+    bool m_useTakeAway{false};
+    bool m_showAllmenuGroup{false};
+    bool m_showImageStaff{false};
+    bool m_ignoreTalbeLayout{false};
+    bool m_showWarning{false};
+    bool m_useDelivery{false};
+    bool m_doNotPopUpMenuDetails{false};
+    bool m_publicServer{false};
+    qint64 m_kioskTable{-1};
+    QString m_tableName{};
+    bool m_assignAllTable{true};
+    QStringList m_assignedTable{};
+    bool m_kitchenview_isShowByOrder{true};
+    bool m_keepLogIn{false};
+    QStringList m_printList{QStringList(12, QStringLiteral("false"))};
+    QString m_serverIp{};
+    QString m_selected_modifierPrefix{};
+    bool m_orderMutex{false};
+    bool m_activeNewOrderSound{false};
+    bool m_bShowOrderChange{false};
+    bool m_bFetchOrder{false};
+    bool m_bTableTap{false};
+    tabivo::App_type m_appType{tabivo::App_type::kiosk};
+    bool m_bTableClosed{false};
+    bool m_newMessage{false};
+    QString m_msg_title{};
+    QString m_msg_message{};
+    tabivo::LanguageType m_languageType{tabivo::LanguageType::defaultName};
+    QStringList m_languageName{};
+    QStringList m_prefixModifier{};
+    QString m_storeName{};
+    QStringList m_printNames{};
+};
