@@ -1,0 +1,79 @@
+// The 72 fields of an order header, in table order (also the key order of its map form).
+#pragma once
+
+// clang-format off
+#define TABIVO_ORDER_MASTER_FIELDS(KEPT, CHECKED) \
+    KEPT(Int, orderId, mOrderID)                                           \
+    KEPT(Date, openOrderTime, mOpenOrderTime)                              \
+    KEPT(Int, openEmployeeId, mOpenEmployeeID)                             \
+    KEPT(Int, storeId, mStoreID)                                           \
+    KEPT(Int, posid, mPosid)                                               \
+    KEPT(Int, orderType, mOrderType)                                       \
+    KEPT(Text, tableTag, mTableTag)                                        \
+    KEPT(Int, customerId, mCustomerID)                                     \
+    KEPT(Int, discountId, mDiscountID)                                     \
+    KEPT(Text, discountName, mDiscountName)                                \
+    KEPT(Real, discountAmount, mDiscountAmount)                            \
+    KEPT(Int, discountBasis, mDiscountBasis)                               \
+    KEPT(Real, discountTaxRate1, mDiscountTaxRate1)                        \
+    KEPT(Real, discountTaxRate2, mDiscountTaxRate2)                        \
+    KEPT(Real, discountTaxRate3, mDiscountTaxRate3)                        \
+    KEPT(Real, discountTaxRate4, mDiscountTaxRate4)                        \
+    KEPT(Real, discountAmountApplied, mDiscountAmountApplied)              \
+    KEPT(Real, discountTax1AmountApplied, mDiscountTax1AmountApplied)      \
+    KEPT(Real, discountTax2AmountApplied, mDiscountTax2AmountApplied)      \
+    KEPT(Real, discountTax3AmountApplied, mDiscountTax3AmountApplied)      \
+    KEPT(Real, discountTax4AmountApplied, mDiscountTax4AmountApplied)      \
+    KEPT(Int, discountEmployeeId, mDiscountEmployeeID)                     \
+    KEPT(Date, discountTime, mDiscountTime)                                \
+    KEPT(Int, surchargeId, mSurchargeID)                                   \
+    KEPT(Text, surchargeName, mSurchargeName)                              \
+    KEPT(Real, surchargeAmount, mSurchargeAmount)                          \
+    KEPT(Int, surchargeBasis, mSurchargeBasis)                             \
+    KEPT(Real, surchargeTaxRate1, mSurchargeTaxRate1)                      \
+    KEPT(Real, surchargeTaxRate2, mSurchargeTaxRate2)                      \
+    KEPT(Real, surchargeTaxRate3, mSurchargeTaxRate3)                      \
+    KEPT(Real, surchargeTaxRate4, mSurchargeTaxRate4)                      \
+    KEPT(Real, surchargeAmountApplied, mSurchargeAmountApplied)            \
+    KEPT(Real, surchargeTax1AmountApplied, mSurchargeTax1AmountApplied)    \
+    KEPT(Real, surchargeTax2AmountApplied, mSurchargeTax2AmountApplied)    \
+    KEPT(Real, surchargeTax3AmountApplied, mSurchargeTax3AmountApplied)    \
+    KEPT(Real, surchargeTax4AmountApplied, mSurchargeTax4AmountApplied)    \
+    KEPT(Int, surchargeEmployee, mSurchargeEmployee)                       \
+    KEPT(Date, surchargeTime, mSurchargeTime)                              \
+    KEPT(Int, orderStatus, mOrderStatus)                                   \
+    KEPT(Real, totalEntryAmount, mTotalEntryAmount)                        \
+    KEPT(Real, totalEntryTax1Amount, mTotalEntryTax1Amount)                \
+    KEPT(Real, totalEntryTax2Amount, mTotalEntryTax2Amount)                \
+    KEPT(Real, totalEntryTax3Amount, mTotalEntryTax3Amount)                \
+    KEPT(Real, totalEntryTax4Amount, mTotalEntryTax4Amount)                \
+    KEPT(Bool, isTaxExemption, mIsTaxExemption)                            \
+    KEPT(Int, taxExemptionEmployee, mTaxExemptionEmployee)                 \
+    KEPT(Date, taxExemptionTime, mTaxExemptionTime)                        \
+    KEPT(Bool, isSettleOrder, mIsSettleOrder)                              \
+    KEPT(Int, lastSettleEmployee, mLastSettleEmployee)                     \
+    KEPT(Date, lastSettleTime, mLastSettleTime)                            \
+    KEPT(Date, lastEditTime, mLastEditTime)                                \
+    KEPT(Int, lastEditEmployeeId, mLastEditEmployeeID)                     \
+    KEPT(Bool, isPrinted, mIsPrinted)                                      \
+    KEPT(Date, printedTime, mPrintedTime)                                  \
+    KEPT(Int, printCount, mPrintCount)                                     \
+    KEPT(Real, totalPaidAmount, mTotalPaidAmount)                          \
+    KEPT(Real, totalRoundedAmount, mTotalRoundedAmount)                    \
+    KEPT(Bool, isVoid, mIsVoid)                                            \
+    KEPT(Text, voidReason, mVoidReason)                                    \
+    KEPT(Int, orderNumber, mOrderNumber)                                   \
+    KEPT(Int, tableId, mTableID)                                           \
+    KEPT(Int, taid, mTAID)                                                 \
+    KEPT(Int, tastatus, mTAStatus)                                         \
+    KEPT(Int, customerCount, mCustomerCount)                               \
+    KEPT(Text, reserved1, mReserved1)                                      \
+    KEPT(Text, reserved2, mReserved2)                                      \
+    KEPT(Text, transactionRef, mTransactionRef)                            \
+    KEPT(Text, customerName, mCustomerName)                                \
+    KEPT(Real, beforeMileage, mBeforeMileage)                              \
+    KEPT(Real, useMileage, mUseMileage)                                    \
+    KEPT(Real, addMileage, mAddMileage)                                    \
+    KEPT(Real, afterMileage, mAfterMileage)                                \
+
+// clang-format on
