@@ -1,0 +1,43 @@
+// Client-to-server sends for the HTTP transports: records go out as POST bodies, one request at
+// a time, and whatever queued meanwhile goes out together in the next one, in order.
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+class QNetworkRequest;
+
+namespace tabivo::signalr {
+
+class HttpSender : public QObject
+{
+    Q_OBJECT
+public:
+    HttpSender(QNetworkAccessManager &network, QUrl url, QString accessToken, QObject *parent = nullptr);
+    ~HttpSender() override;
+
+    void send(const QByteArray &records);
+
+signals:
+    void failed(const QString &error);
+
+private:
+    void flush();
+
+    QNetworkAccessManager &m_network;
+    QUrl m_url;
+    QString m_accessToken;
+    QByteArray m_queue;
+    QPointer<QNetworkReply> m_inFlight;
+};
+
+// "<reason>: Status code '<n>'", or the network error when there was no HTTP answer.
+QString httpFailure(QNetworkReply &reply);
+// Adds a Bearer token when there is one.
+void authorize(QNetworkRequest &request, const QString &accessToken);
+
+} // namespace tabivo::signalr

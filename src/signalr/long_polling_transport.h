@@ -1,0 +1,45 @@
+// The Long Polling transport: a GET poll that the server holds until it has records (or its
+// poll time-out passes), repeated until the server answers 204; sends are POSTs; stop() sends
+// DELETE. The polls keep the link alive, so no pings or server time-out are needed.
+#pragma once
+
+#include "http_sender.h"
+#include "transport.h"
+
+#include <QCoroTask>
+#include <QPointer>
+#include <QUrl>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace tabivo::signalr {
+
+class LongPollingTransport : public Transport
+{
+    Q_OBJECT
+public:
+    LongPollingTransport(QNetworkAccessManager &network, QString accessToken, QObject *parent = nullptr);
+    ~LongPollingTransport() override;
+
+    // Throws HubError when the first poll is refused.
+    QCoro::Task<void> start(QUrl url);
+    void send(const QByteArray &records) override;
+    void stop() override;
+    bool inherentKeepAlive() const override { return true; }
+    TransportType type() const override { return TransportType::LongPolling; }
+
+private:
+    QNetworkReply *get();
+    void poll();
+    void pollFinished(QNetworkReply *reply);
+
+    QNetworkAccessManager &m_network;
+    QString m_accessToken;
+    QUrl m_url;
+    QPointer<QNetworkReply> m_poll;
+    HttpSender *m_sender = nullptr;
+    bool m_stopping = false;
+};
+
+} // namespace tabivo::signalr
