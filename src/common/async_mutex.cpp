@@ -16,24 +16,20 @@ void AsyncMutex::Gate::open()
         QTimer::singleShot(0, std::move(resume));
 }
 
-namespace {
-struct GateAwaiter
-{
-    bool ready;
-    std::function<void(std::function<void()>)> enqueue;
-    bool await_ready() const noexcept { return ready; }
-    void await_suspend(std::coroutine_handle<> handle) { enqueue([handle] { handle.resume(); }); }
-    void await_resume() const noexcept {}
-};
-} // namespace
-
 QCoro::Task<void> AsyncMutex::waitFor(std::shared_ptr<Gate> gate)
 {
     if (!gate || gate->opened)
         co_return;
-    co_await GateAwaiter{false, [gate](std::function<void()> resume) {
-                             gate->waiters.push_back(std::move(resume));
-                         }};
+    // A plain awaiter with a raw pointer: the gate is kept alive by this frame's parameter, and
+    // GCC 12 mishandles awaiter temporaries that own resources.
+    struct GateAwaiter
+    {
+        Gate *gate;
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(std::coroutine_handle<> handle) { gate->waiters.push_back([handle] { handle.resume(); }); }
+        void await_resume() const noexcept {}
+    };
+    co_await GateAwaiter{gate.get()};
 }
 
 } // namespace tabivo

@@ -5,8 +5,12 @@
 
 #include <QCoroTask>
 
+#include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <type_traits>
+#include <vector>
 
 namespace tabivo {
 
@@ -20,8 +24,29 @@ public:
         auto mine = std::make_shared<Gate>();
         m_last = mine;
         co_await waitFor(previous);
-        struct Release { std::shared_ptr<Gate> gate; ~Release() { gate->open(); } } release{mine};
-        co_return co_await task();
+        // Open our gate whatever the task's outcome, then hand that outcome to the caller.
+        std::exception_ptr failure;
+        if constexpr (std::is_void_v<T>) {
+            try {
+                co_await task();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            mine->open();
+            if (failure)
+                std::rethrow_exception(failure);
+        } else {
+            std::optional<T> result;
+            try {
+                result = co_await task();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            mine->open();
+            if (failure)
+                std::rethrow_exception(failure);
+            co_return std::move(*result);
+        }
     }
 
 private:

@@ -13,14 +13,17 @@ Value toValue(Element element)
     case element_type::DOUBLE: return Value(element.get_double().value_unsafe());
     case element_type::STRING: return Value(element.get_string().value_unsafe());
     case element_type::ARRAY: {
+        // Keep the view in a variable: value_unsafe() refers into a temporary result.
+        const DomArray source = element.get_array().value_unsafe();
         Array array;
-        for (Element child : element.get_array().value_unsafe())
+        for (Element child : source)
             array.push_back(toValue(child));
         return Value(std::move(array));
     }
     case element_type::OBJECT: {
+        const DomObject source = element.get_object().value_unsafe();
         Object object;
-        for (auto field : element.get_object().value_unsafe())
+        for (auto field : source)
             object.emplace_back(std::string(field.key), toValue(field.value));
         return Value(std::move(object));
     }

@@ -1,0 +1,55 @@
+// Start-up: notifications, the store, the root view. Everything else starts from the start page.
+#include "app_shell.h"
+#include "dbus_notification_service.h"
+#include "lifecycle_watcher.h"
+#include "qml_registration.h"
+#include "vantro15store.h"
+
+#include <QGuiApplication>
+#include <QLocale>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(TabivoPlugin)
+
+namespace {
+
+// Creates the one store of the process; it lives until the process ends and survives restarts
+// of the view tree.
+Vantro15Store *setup(tabivo::AppShell *shell)
+{
+    static Vantro15Store store;
+    tabivo::registerQmlTypes(&store, shell);
+    return &store;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("tabivo"));
+    QGuiApplication::setOrganizationName(QStringLiteral("Tabivo"));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+
+    tabivo::DbusNotificationService notifications;
+    notifications.launchPayload(); // asked for, not used
+    notifications.initialize();
+    QObject::connect(&notifications, &tabivo::NotificationService::tapped, &tabivo::printTappedPayload);
+
+    tabivo::AppShell shell;
+    Vantro15Store *store = setup(&shell);
+    Q_UNUSED(store);
+
+    tabivo::LifecycleWatcher lifecycle([] {});
+    QObject::connect(&app, &QGuiApplication::applicationStateChanged, &lifecycle,
+                     &tabivo::LifecycleWatcher::handleStateChange);
+
+    QQmlApplicationEngine engine;
+    QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
+                     [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Tabivo/Main.qml")));
+    return app.exec();
+}
