@@ -9,6 +9,7 @@
 #pragma once
 
 #include "app_type.h"
+#include "json_dom.h"
 #include "preferences.h"
 #include "tabivo_strings.h"
 
@@ -16,6 +17,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QVariant>
+#include <QCoroTask>
 
 #include <optional>
 #include <vector>
@@ -177,6 +179,9 @@ public:
     Q_INVOKABLE void changeAppType(int type);
 
     // ---- Hub link (store_hublink.cpp) ----
+    // Every request: make sure of the connection (reconnecting when it is down), then invoke
+    // the hub method without waiting for the server's answer.
+    QCoro::Task<void> invokeRequest(const QString &method, tabivo::json::Array args);
 
     // ---- Reference data loading (store_dataload.cpp) ----
     // Adds or removes the take-away table group to follow `useTakeAway`.
@@ -185,6 +190,11 @@ public:
     // ---- Cart, totals and sending (store_cart.cpp, store_totals.cpp, store_send.cpp) ----
 
     // ---- Current-order sync (store_ordersync.cpp) ----
+    void listen_getCurrentOrder(const tabivo::json::DomArray &args);
+    void listen_getCurrentOrders(const tabivo::json::DomArray &args);
+    void listen_OrderRefreshById(const tabivo::json::DomArray &args);
+    void listen_OrderRefresh(const tabivo::json::DomArray &args);
+    void listen_searchOrders(const tabivo::json::DomArray &args);
 
     // ---- Kitchen lists and service (store_kitchen.cpp) ----
 
@@ -192,6 +202,9 @@ public:
     Q_INVOKABLE void getAssignedTableList();
 
     // ---- Staff calls, last order, messages (store_service.cpp) ----
+    void listen_callStaff(const tabivo::json::DomArray &args);
+    void listen_lastOrder(const tabivo::json::DomArray &args);
+    void listen_sendMessage(const tabivo::json::DomArray &args);
 
 signals:
     void isConnectedChanged();

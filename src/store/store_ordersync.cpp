@@ -1,0 +1,8 @@
+// Current-order sync: the order pushes of the POS server and the order requests.
+#include "store_action.h"
+
+void Vantro15Store::listen_getCurrentOrder(const tabivo::json::DomArray &) {}
+void Vantro15Store::listen_getCurrentOrders(const tabivo::json::DomArray &) {}
+void Vantro15Store::listen_OrderRefreshById(const tabivo::json::DomArray &) {}
+void Vantro15Store::listen_OrderRefresh(const tabivo::json::DomArray &) {}
+void Vantro15Store::listen_searchOrders(const tabivo::json::DomArray &) {}
