@@ -1,0 +1,54 @@
+// The control interface of the demo server, for tests and demonstrations: push messages, menu
+// and table changes and last order to every device, settle a table at the counter, lock a table,
+// hold or delay order replies, go silent or drop every connection, and read what each client
+// invoked. Requests and replies are JSON; the transport is AdminHttp.
+#pragma once
+
+#include <json_value.h>
+
+#include <QString>
+
+#include <functional>
+
+namespace tabivo::posdemo {
+
+class DemoServer;
+
+struct AdminReply
+{
+    int status = 200;
+    json::Value body = json::Object{{"ok", true}};
+};
+
+class AdminApi
+{
+public:
+    explicit AdminApi(DemoServer &server) : m_server(server) {}
+
+    // `path` below /admin, e.g. "/closeTable"; `body` is the parsed request body (null if none).
+    AdminReply handle(const QString &verb, const QString &path, const json::Value &body);
+
+    // The routes with one line each, for GET /admin and --help.
+    static QString usage();
+
+private:
+    AdminReply state() const;
+    AdminReply message(const json::Value &body);
+    AdminReply menuItemUpdate(const json::Value &body);
+    AdminReply updateTable(const json::Value &body);
+    AdminReply exclusiveLock(const json::Value &body);
+    AdminReply closeTable(const json::Value &body);
+    AdminReply lastOrder(const json::Value &body);
+    AdminReply sendOrderReply(const json::Value &body);
+    AdminReply releaseOrders(const json::Value &body);
+    AdminReply silent(const json::Value &body);
+    AdminReply drop();
+    AdminReply push(const json::Value &body);
+    AdminReply reset();
+
+    DemoServer &m_server;
+};
+
+AdminReply adminError(int status, const std::string &message);
+
+} // namespace tabivo::posdemo

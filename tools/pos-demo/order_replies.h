@@ -1,0 +1,39 @@
+// How the demo POS answers "sendOrder", so tests can provoke what a slow or stuck POS does:
+// reply at once, after a delay, only when released (withheld), or with an error. A held send
+// is taken into the POS only when its reply goes out, as a busy POS would do.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+namespace tabivo::posdemo {
+
+enum class OrderReplyMode { Normal, Delay, Withhold, Error };
+
+class OrderReplies : public QObject
+{
+    Q_OBJECT
+public:
+    OrderReplyMode mode() const { return m_mode; }
+    int delayMs() const { return m_delayMs; }
+    int heldCount() const { return m_held; }
+    void set(OrderReplyMode mode, int delayMs = 0);
+
+    // Releases every withheld send: taken and answered (`apply`), or answered with an error.
+    void release(bool apply);
+    void holdStarted() { ++m_held; }
+    void holdEnded() { --m_held; }
+
+    static bool parseMode(const QString &text, OrderReplyMode *mode);
+    static QString modeName(OrderReplyMode mode);
+
+signals:
+    void released(bool apply);
+
+private:
+    OrderReplyMode m_mode = OrderReplyMode::Normal;
+    int m_delayMs = 0;
+    int m_held = 0;
+};
+
+} // namespace tabivo::posdemo
