@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Makes the application's own assets: the hand bell (synthesised) and the placeholder picture of
-# menu items without one (drawn). The results are committed, so building never needs this
+# Makes the application's own assets: the hand bell (synthesised), the placeholder picture of
+# menu items without one and the icons (drawn). The results are committed, so building never needs this
 # script; run it again only to change them. Needs ffmpeg (apt-get install ffmpeg).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,4 +25,5 @@ drawbox=x=120:y=50:w=160:h=120:color=0x9E9E9E:t=6,\
 geq=lum='if(between(X,126,274)*between(Y,56,164)*(gt(Y,95+0.8*abs(X-165))+gt(Y,115+0.7*abs(X-235))),110,if(between(X,126,274)*between(Y,56,164)*lt(hypot(X-245,Y-78),13),150,lum(X,Y)))':cb='cb(X,Y)':cr='cr(X,Y)',\
 drawtext=fontfile=${font}:text='No Image':fontcolor=0x757575:fontsize=34:x=(w-text_w)/2:y=205" \
     -pix_fmt rgb24 assets/images/noImage.png
+python3 scripts/make-icons.py
 echo "assets made"
