@@ -24,7 +24,8 @@ QList<Record> readList(std::optional<json::Element> list, const QString &errorLi
         try {
             records.append(Record::fromJson(element));
         } catch (const RecordError &error) {
-            printLine(errorLine + QLatin1Char(' ') + QString::fromUtf8(error.what()));
+            const QString text = QString::fromUtf8(error.what());
+            printLine(errorLine.isEmpty() ? text : errorLine + QLatin1Char(' ') + text);
         }
     }
     return records;

@@ -28,7 +28,8 @@ struct CurrentOrder
 std::optional<json::Element> argumentAt(const json::DomArray &args, size_t index);
 
 // Records of a pushed list (null or an array; null elements skipped). A record that fails to read
-// is skipped after the console line `errorLine` + " " + the error's text. A value that is neither
+// is skipped after the console line `errorLine` + " " + the error's text (the text alone when
+// `errorLine` is empty). A value that is neither
 // null nor an array throws.
 QList<OrderMaster> readHeaders(std::optional<json::Element> list, const QString &errorLine);
 QList<OrderEntry> readEntries(std::optional<json::Element> list, const QString &errorLine);

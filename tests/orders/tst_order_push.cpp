@@ -1,0 +1,241 @@
+// Order pushes as the hub delivers them (argument arrays parsed from JSON text): the order list,
+// the current order and one order by id, with their console lines.
+#include "console.h"
+#include "order_fixtures.h"
+#include "order_push.h"
+
+#include <QTest>
+
+using namespace tabivo;
+using namespace tabivo::ordersync;
+using fixtures::Json;
+
+namespace {
+
+struct ConsoleCapture
+{
+    QStringList lines;
+    ConsoleCapture() { setConsoleSink([this](const QString &line) { lines << line; }); }
+    ~ConsoleCapture() { setConsoleSink(nullptr); }
+    int count(const QString &prefix) const
+    {
+        return int(std::count_if(lines.begin(), lines.end(), [&](const QString &l) { return l.startsWith(prefix); }));
+    }
+};
+
+struct State
+{
+    QList<OrderMaster> masters;
+    QList<OrderEntry> entries;
+    std::optional<OrderMaster> master;
+    QList<OrderEntry> current;
+    QList<OrderEntry> cart;
+    std::optional<qint64> table{-1};
+
+    CurrentOrder order() { return {master, current, cart, table}; }
+    OrderLists lists() { return {masters, entries}; }
+
+    void orderList(const std::string &json) { applyOrderList(Json(json).array(), lists(), order()); }
+    ByIdOutcome byId(const std::string &json, bool kitchenHeld = false)
+    {
+        return applyOrderById(Json(json).array(), lists(), order(), [=](qint64) { return kitchenHeld; });
+    }
+};
+
+OrderMaster header(qint64 id, qint64 table, std::optional<qint64> count)
+{
+    OrderMaster m = OrderMaster::blank();
+    m.mOrderID = id;
+    m.mTableID = table;
+    m.mCustomerCount = count;
+    return m;
+}
+
+QList<qint64> entryIds(const QList<OrderEntry> &entries)
+{
+    QList<qint64> ids;
+    for (const OrderEntry &e : entries)
+        ids << e.mOrderEntryID.value_or(-1);
+    return ids;
+}
+
+} // namespace
+
+class TestOrderPush : public QObject
+{
+    Q_OBJECT
+private slots:
+    void orderListSkipsAMalformedHeaderWithOneLine()
+    {
+        ConsoleCapture console;
+        State s;
+        s.orderList(R"([[{"orderId":1},{"orderId":"2"},null,{"orderId":3}],
+                        [{"orderEntryId":10,"orderId":1,"quantity":1.0},{"orderEntryId":11,"quantity":1}]])");
+        QCOMPARE(s.masters.size(), 2);
+        QCOMPARE(s.masters[1].mOrderID, 3);
+        QCOMPARE(entryIds(s.entries), QList<qint64>{10});
+        QCOMPARE(console.count("****** listen_getCurrentOrders Master ERROR "), 1);
+        QCOMPARE(console.count("****** listen_getCurrentOrder Entry ERROR "), 1);
+    }
+
+    void orderListWithAWrongKindListChangesNothing()
+    {
+        State s;
+        s.masters = {header(1, 5, 2)};
+        QVERIFY_THROWS_EXCEPTION(std::exception, s.orderList(R"([{"orderId":1}, null])"));
+        QCOMPARE(s.masters.size(), 1);
+    }
+
+    void orderListPromotesTheTablesOrder_data()
+    {
+        QTest::addColumn<QString>("pushedCount");
+        QTest::addColumn<qint64>("count");
+        QTest::newRow("pushed empty: entered 3 wins") << "null" << qint64(3);
+        QTest::newRow("pushed negative: entered 3 wins") << "-1" << qint64(3);
+        QTest::newRow("pushed 2 stays") << "2" << qint64(2);
+    }
+    void orderListPromotesTheTablesOrder()
+    {
+        QFETCH(QString, pushedCount);
+        QFETCH(qint64, count);
+        ConsoleCapture console;
+        State s;
+        s.master = header(0, 5, 3);
+        s.table = 5;
+        s.cart = {fixtures::line(7, 1)};
+        s.orderList(QStringLiteral(R"([[{"orderId":40,"tableId":4},{"orderId":57,"tableId":5,"customerCount":%1},
+                                        {"orderId":58,"tableId":5}],
+                                       [{"orderEntryId":1,"orderId":57},{"orderEntryId":2,"orderId":40},
+                                        {"orderEntryId":3,"orderId":57}]])")
+                        .arg(pushedCount).toStdString());
+        QCOMPARE(s.master->mOrderID, 57);
+        QCOMPARE(s.master->mCustomerCount, count);
+        QCOMPARE(entryIds(s.current), (QList<qint64>{1, 3}));
+        QCOMPARE(s.cart.first().mOrderID, 57);
+        QVERIFY(console.lines.contains("new Order orderId updated 57"));
+    }
+
+    void orderListLeavesAnUnknownOrderOfAnotherTable()
+    {
+        State s;
+        s.master = header(0, 6, 3);
+        s.table = 6;
+        s.orderList(R"([[{"orderId":57,"tableId":5}], []])");
+        QCOMPARE(s.master->mOrderID, 0);
+        s.table = std::nullopt; // no table chosen: nothing to look for either
+        s.orderList(R"([[{"orderId":57,"tableId":5}], []])");
+        QCOMPARE(s.master->mOrderID, 0);
+    }
+
+    void currentOrderNullGivesABlankHeaderWithTheEnteredCount()
+    {
+        ConsoleCapture console;
+        State s;
+        s.master = header(57, 5, 4);
+        s.current = {fixtures::line(7, 1)};
+        applyCurrentOrder(Json("[null, null]").array(), s.order());
+        OrderMaster expected = OrderMaster::blank();
+        expected.mCustomerCount = 4;
+        QVERIFY(*s.master == expected);
+        QVERIFY(s.current.isEmpty());
+        QCOMPARE(console.lines, (QStringList{"begin process listen_getCurrentOrder", "listen_getCurrentOrder.........Done"}));
+    }
+
+    void currentOrderWithABadHeaderChangesNothing()
+    {
+        State s;
+        s.master = header(57, 5, 4);
+        QVERIFY_THROWS_EXCEPTION(RecordError, applyCurrentOrder(Json(R"([{"orderId":1.0}, []])").array(), s.order()));
+        QCOMPARE(s.master->mOrderID, 57);
+    }
+
+    void byIdReplacesEntriesWherevertheyStand()
+    {
+        State s;
+        s.masters = {header(57, 5, 2), header(58, 6, 2)};
+        s.entries = {fixtures::line(7, 1), fixtures::line(7, 1), fixtures::line(7, 1)};
+        s.entries[0].mOrderEntryID = 1;
+        s.entries[1].mOrderEntryID = 2;
+        s.entries[2].mOrderEntryID = 1; // a duplicate already held is cleared too
+        s.byId(R"([57, {"orderId":57,"tableId":5}, [{"orderEntryId":1,"orderId":57,"quantity":3.0}]])");
+        QCOMPARE(entryIds(s.entries), (QList<qint64>{2, 1}));
+        QCOMPARE(s.entries.last().mQuantity, 3.0);
+        QCOMPARE(s.masters.size(), 2);
+        QCOMPARE(s.masters.last().mOrderID, 57); // replaced at the end
+    }
+
+    void byIdNullHeaderRemovesTheOrder_data()
+    {
+        QTest::addColumn<bool>("kitchenHeld");
+        QTest::newRow("kitchen did not hold it") << false;
+        QTest::newRow("kitchen held it: ends at once") << true;
+    }
+    void byIdNullHeaderRemovesTheOrder()
+    {
+        QFETCH(bool, kitchenHeld);
+        State s;
+        s.masters = {header(57, 5, 2), header(58, 6, 2)};
+        s.entries = {fixtures::line(7, 1), fixtures::line(7, 1)};
+        s.entries[0].mOrderID = 57;
+        s.entries[1].mOrderID = 58;
+        const ByIdOutcome outcome = s.byId("[57, null, null]", kitchenHeld);
+        QCOMPARE(outcome.done, kitchenHeld);
+        QCOMPARE(s.masters.size(), 1);
+        QCOMPARE(s.masters[0].mOrderID, 58);
+        QCOMPARE(s.entries.size(), 1);
+        QCOMPARE(s.entries[0].mOrderID, 58);
+    }
+
+    void byIdFollowsTheCurrentOrder_data()
+    {
+        QTest::addColumn<QString>("push");
+        QTest::addColumn<qint64>("table");
+        QTest::addColumn<QList<qint64>>("currentEntries");
+        QTest::newRow("moved to table 9") << R"([57, {"orderId":57,"tableId":9,"customerCount":2},
+                                               [{"orderEntryId":5,"orderId":57},{"orderEntryId":6,"orderId":58}]])"
+                                          << qint64(9) << QList<qint64>{5};
+        QTest::newRow("no own entries: lines stay") << R"([57, {"orderId":57,"tableId":5}, []])"
+                                                    << qint64(5) << QList<qint64>{1};
+        QTest::newRow("another order: nothing follows") << R"([58, {"orderId":58,"tableId":9}, [{"orderEntryId":5,"orderId":58}]])"
+                                                        << qint64(5) << QList<qint64>{1};
+    }
+    void byIdFollowsTheCurrentOrder()
+    {
+        QFETCH(QString, push);
+        QFETCH(qint64, table);
+        QFETCH(QList<qint64>, currentEntries);
+        State s;
+        s.master = header(57, 5, 4);
+        s.table = 5;
+        s.current = {fixtures::line(7, 1)};
+        s.current[0].mOrderEntryID = 1;
+        s.byId(push.toStdString());
+        QCOMPARE(s.table, table);
+        QCOMPARE(entryIds(s.current), currentEntries);
+        QCOMPARE(s.master->mCustomerCount, 4); // the count entered here wins
+    }
+
+    void byIdUnreadableHeaderLeavesTheListAlone()
+    {
+        ConsoleCapture console;
+        State s;
+        s.masters = {header(57, 5, 2)};
+        s.byId(R"([57, {"orderId":"x"}, [{"orderEntryId":1,"orderId":57},{"orderEntryId":"bad"}]])");
+        QCOMPARE(s.masters.size(), 1);
+        QCOMPARE(entryIds(s.entries), QList<qint64>{1});
+        QCOMPARE(console.count("#####error listen_OrderRefreshById"), 1);
+        QVERIFY(!console.lines.contains("listen_OrderRefreshById.....order added"));
+    }
+
+    void byIdWithoutIdDoesNothing()
+    {
+        State s;
+        s.masters = {header(57, 5, 2)};
+        QVERIFY(s.byId("[null, null, null]").done);
+        QVERIFY(s.byId("[]").done);
+        QCOMPARE(s.masters.size(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestOrderPush)
+#include "tst_order_push.moc"
