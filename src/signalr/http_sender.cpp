@@ -35,6 +35,11 @@ HttpSender::~HttpSender()
     }
 }
 
+bool HttpSender::busy() const
+{
+    return !m_inFlight.isNull() || !m_queue.isEmpty();
+}
+
 void HttpSender::send(const QByteArray &records)
 {
     m_queue += records;
@@ -58,6 +63,8 @@ void HttpSender::flush()
         if (status < 200 || status > 299)
             emit failed(httpFailure(*reply));
         flush();
+        if (!busy())
+            emit idle();
     });
 }
 

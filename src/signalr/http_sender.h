@@ -21,9 +21,12 @@ public:
     ~HttpSender() override;
 
     void send(const QByteArray &records);
+    bool busy() const;
 
 signals:
     void failed(const QString &error);
+    // Everything handed to send() has been answered.
+    void idle();
 
 private:
     void flush();

@@ -122,7 +122,7 @@ QCoro::Task<void> HubConnection::start()
         close(QString::fromUtf8(texts::handshakeTimeout));
     });
     sendRecord(protocol::handshakeRequest());
-    co_await *handshake; // throws the reason when the handshake failed
+    co_await PendingCall::wait(handshake); // throws the reason when the handshake failed
 }
 
 QCoro::Task<void> HubConnection::stop()
@@ -159,7 +159,7 @@ QCoro::Task<json::Value> HubConnection::invoke(const QString &method, json::Arra
     }
     m_invocations->add(id, call, std::move(timer));
     sendRecord(protocol::invocation(id, method, args));
-    co_return co_await *call;
+    co_return co_await PendingCall::wait(call);
 }
 
 QCoro::Task<void> HubConnection::send(const QString &method, json::Array args)

@@ -94,6 +94,11 @@ void LongPollingTransport::stop()
 {
     if (ended() || m_stopping)
         return;
+    if (m_sender && m_sender->busy()) {
+        // The last records (a Close message) go out before the DELETE.
+        connect(m_sender, &HttpSender::idle, this, &LongPollingTransport::stop, Qt::SingleShotConnection);
+        return;
+    }
     m_stopping = true;
     if (m_poll)
         m_poll->abort();

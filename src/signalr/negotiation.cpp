@@ -151,6 +151,7 @@ QCoro::Task<NegotiateResponse> negotiate(QNetworkAccessManager &network, QUrl ur
     for (int redirects = 0; redirects < 100; ++redirects) {
         QNetworkRequest request(negotiateUrl(url));
         request.setRawHeader("X-Requested-With", "XMLHttpRequest");
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("text/plain;charset=UTF-8"));
         if (!accessToken.isEmpty())
             request.setRawHeader("Authorization", "Bearer " + accessToken.toUtf8());
         request.setTransferTimeout(100000);

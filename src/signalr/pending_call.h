@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <coroutine>
+#include <memory>
 #include <optional>
 
 namespace tabivo::signalr {
@@ -17,6 +18,10 @@ namespace tabivo::signalr {
 class PendingCall
 {
 public:
+    PendingCall() = default;
+    PendingCall(const PendingCall &) = delete;
+    PendingCall &operator=(const PendingCall &) = delete;
+
     bool settled() const { return m_settled; }
 
     void resolve(json::Value value)
@@ -34,19 +39,21 @@ public:
         settle();
     }
 
-    bool await_ready() const noexcept { return m_settled && !m_waiter; }
-    void await_suspend(std::coroutine_handle<> waiter) noexcept
+    // The awaiter holds the shared state, so copies made by the coroutine machinery still
+    // settle the one waiting coroutine.
+    struct Awaiter
     {
-        m_waiter = waiter;
-        if (m_settled)
-            resumeLater();
-    }
-    json::Value await_resume()
-    {
-        if (m_error)
-            throw HubError(*m_error);
-        return std::move(m_value);
-    }
+        std::shared_ptr<PendingCall> call;
+        bool await_ready() const noexcept { return call->m_settled; }
+        void await_suspend(std::coroutine_handle<> waiter) noexcept { call->m_waiter = waiter; }
+        json::Value await_resume() const
+        {
+            if (call->m_error)
+                throw HubError(*call->m_error);
+            return std::move(call->m_value);
+        }
+    };
+    static Awaiter wait(std::shared_ptr<PendingCall> call) { return Awaiter{std::move(call)}; }
 
 private:
     void settle()
@@ -57,7 +64,7 @@ private:
     }
     void resumeLater()
     {
-        QTimer::singleShot(0, [waiter = m_waiter] { waiter.resume(); });
+        QTimer::singleShot(0, [waiter = std::exchange(m_waiter, nullptr)] { waiter.resume(); });
     }
 
     bool m_settled = false;

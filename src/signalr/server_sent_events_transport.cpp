@@ -43,7 +43,7 @@ QCoro::Task<void> ServerSentEventsTransport::start(QUrl url)
         }
         finish({}); // the event stream ending is a clean close, as the reference client has it
     });
-    co_await *opened;
+    co_await PendingCall::wait(opened);
     m_sender = new HttpSender(m_network, url, m_accessToken, this);
     connect(m_sender, &HttpSender::failed, this, &Transport::sendFailed);
 }
@@ -58,6 +58,11 @@ void ServerSentEventsTransport::stop()
 {
     if (ended())
         return;
+    if (m_sender && m_sender->busy()) {
+        // The last records (a Close message) go out before the stream ends.
+        connect(m_sender, &HttpSender::idle, this, &ServerSentEventsTransport::stop, Qt::SingleShotConnection);
+        return;
+    }
     if (m_stream && m_stream->isRunning())
         m_stream->abort(); // emits finished, which reports the close
     else

@@ -20,6 +20,8 @@ QByteArray reasonPhrase(int status)
 
 void writeHttpResponse(QTcpSocket *socket, int status, const QByteArray &body, const QByteArray &contentType)
 {
+    if (socket->state() != QAbstractSocket::ConnectedState)
+        return;
     QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status) + "\r\n";
     if (status != 204) {
         head += "Content-Type: " + contentType + "\r\n";
@@ -115,7 +117,7 @@ void LongPollSink::poll(QTcpSocket *socket)
         answer(200, {}); // a newer poll replaces the held one
     m_held = socket;
     if (m_ended || !m_queue.isEmpty()) {
-        answer(m_queue.isEmpty() ? 204 : 200, std::exchange(m_queue, {}));
+        flush();
         return;
     }
     m_holdTimer = m_timers.schedule(m_pollTimeout, [this] { answer(200, {}); });
@@ -132,7 +134,14 @@ void LongPollSink::end()
 {
     m_ended = true;
     if (m_held)
-        answer(m_queue.isEmpty() ? 204 : 200, std::exchange(m_queue, {}));
+        flush();
+}
+
+void LongPollSink::flush()
+{
+    // Records first; the end is told by the poll after them.
+    const int status = m_queue.isEmpty() ? 204 : 200;
+    answer(status, std::exchange(m_queue, {}));
 }
 
 void LongPollSink::abort()

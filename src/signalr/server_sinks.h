@@ -73,6 +73,7 @@ public:
 
 private:
     void answer(int status, const QByteArray &body);
+    void flush();
 
     TimerSource &m_timers;
     std::chrono::milliseconds m_pollTimeout;

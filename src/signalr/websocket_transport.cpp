@@ -41,7 +41,7 @@ QCoro::Task<void> WebSocketTransport::start(QUrl url)
     });
     m_socket.open(request);
     try {
-        co_await *opened;
+        co_await PendingCall::wait(opened);
     } catch (...) {
         disconnect(onConnected);
         disconnect(onError);
