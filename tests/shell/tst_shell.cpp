@@ -78,6 +78,23 @@ private slots:
         QCOMPARE(object->property("seen").toStringList(), QStringList{QStringLiteral("0/7")});
     }
 
+    // Every routed page must load without a QML error: a typo in any page fails here rather
+    // than on a device.
+    void everyRoutedPageLoads_data()
+    {
+        QTest::addColumn<QString>("page");
+        for (const char *page : {"MainPage", "OrderPage", "ItemDetailsPage", "ServerSettingAction", "LoginPage",
+                                 "TablePage", "OrderViewPage", "TabivoPage", "TakeAwayOrderPage"})
+            QTest::newRow(page) << QString::fromLatin1(page);
+    }
+    void everyRoutedPageLoads()
+    {
+        QFETCH(QString, page);
+        QQmlComponent component(m_engine.get(), QUrl(QStringLiteral("qrc:/qt/qml/Tabivo/pages/%1.qml").arg(page)));
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+    }
+
     void lifecycleLines()
     {
         QStringList lines;
