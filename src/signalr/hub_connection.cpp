@@ -138,6 +138,8 @@ QCoro::Task<void> HubConnection::stop()
         sendRecord(protocol::close());
     }
     close({});
+    if (auto closing = std::exchange(m_transportClosing, nullptr))
+        co_await PendingCall::wait(closing);
 }
 
 QCoro::Task<json::Value> HubConnection::invoke(const QString &method, json::Array args,
@@ -183,19 +185,27 @@ void HubConnection::attach(std::unique_ptr<Transport> transport)
     });
 }
 
-void HubConnection::detachTransport()
+std::shared_ptr<PendingCall> HubConnection::detachTransport()
 {
-    if (!m_transport)
-        return;
+    auto closing = std::make_shared<PendingCall>();
+    if (!m_transport) {
+        closing->resolve({});
+        return closing;
+    }
     // The transport lives on until it has flushed and closed, so a final Close message is sent.
     Transport *transport = m_transport.release();
     transport->disconnect(this);
     if (transport->ended()) {
         transport->deleteLater();
-        return;
+        closing->resolve({});
+        return closing;
     }
-    connect(transport, &Transport::closed, transport, &QObject::deleteLater);
+    connect(transport, &Transport::closed, transport, [transport, closing] {
+        closing->resolve({});
+        transport->deleteLater();
+    });
     transport->stop();
+    return closing;
 }
 
 void HubConnection::sendRecord(const std::string &record)
@@ -220,7 +230,7 @@ void HubConnection::close(const QString &error)
     m_hadConnected = false;
     m_linkTimers->stop();
     m_handshakeTimer.reset();
-    detachTransport();
+    m_transportClosing = detachTransport();
     m_reader->clear();
     m_deferred.clear();
     if (auto handshake = std::exchange(m_handshake, nullptr))

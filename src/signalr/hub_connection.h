@@ -61,7 +61,8 @@ public:
 
     // Throws HubError with the reason when negotiation, transport or handshake fail.
     QCoro::Task<void> start();
-    // Sends a Close message, ends the transport and fails pending invocations.
+    // Sends a Close message, fails pending invocations and returns once the transport has
+    // closed (so the Close message has gone out).
     QCoro::Task<void> stop();
     // The server's result (null when it sent none); throws HubError with the server's error
     // text, the close reason, a time-out, or when not connected.
@@ -98,7 +99,8 @@ signals:
 private:
     QCoro::Task<std::unique_ptr<Transport>> openTransport();
     void attach(std::unique_ptr<Transport> transport);
-    void detachTransport();
+    // Lets the transport finish on its own; returns a call settled once it has closed.
+    std::shared_ptr<PendingCall> detachTransport();
     void onReceived(const QByteArray &payload);
     void processRecords();
     void processHandshakeRecord(std::string_view record);
@@ -135,6 +137,7 @@ private:
     std::unique_ptr<TimerHandle> m_handshakeTimer;
     std::vector<CloseCallback> m_closeCallbacks;
     std::vector<QByteArray> m_deferred; // payloads that arrived while a handler ran
+    std::shared_ptr<PendingCall> m_transportClosing;
     bool m_processing = false;
     quint64 m_nextInvocationId = 0;
 };

@@ -100,6 +100,15 @@ void HubServer::closeAll(const QString &error)
         connection->closeWithMessage(error.toStdString(), false);
 }
 
+bool HubServer::closeConnection(const QString &connectionId, const QString &error)
+{
+    const auto found = m_byId.find(connectionId);
+    if (found == m_byId.end())
+        return false;
+    found->second->closeWithMessage(error.toStdString(), false);
+    return true;
+}
+
 void HubServer::dropAll()
 {
     const auto connections = m_byToken;

@@ -62,6 +62,8 @@ public:
 
     // Sends a Close message (with `error` when not empty) to every connection and ends them.
     void closeAll(const QString &error = {});
+    // The same for one connection; false when it is unknown.
+    bool closeConnection(const QString &connectionId, const QString &error = {});
     // Ends every connection at once, without a Close message, as a crash or cut cable would.
     void dropAll();
     // A silent server sends no keep-alive pings (clients then time out).
