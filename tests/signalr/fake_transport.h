@@ -9,14 +9,32 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <memory>
+
+// What the client did with its transport; outlives the transport, which is deleted after close.
+struct FakeWire
+{
+    QByteArray sent;
+    bool stopped = false;
+
+    // Records sent so far, each without its separator.
+    QByteArrayList records() const
+    {
+        QByteArrayList list = sent.split('\x1e');
+        list.removeLast();
+        return list;
+    }
+};
+
 class FakeTransport : public tabivo::signalr::Transport
 {
     Q_OBJECT
 public:
-    void send(const QByteArray &records) override { sent += records; }
+    explicit FakeTransport(std::shared_ptr<FakeWire> wire) : wire(std::move(wire)) {}
+    void send(const QByteArray &records) override { wire->sent += records; }
     void stop() override
     {
-        stopped = true;
+        wire->stopped = true;
         QTimer::singleShot(0, this, [this] { finish({}); });
     }
     bool inherentKeepAlive() const override { return keepsAlive; }
@@ -29,15 +47,6 @@ public:
     }
     void end(const QString &error) { finish(error); }
 
-    // Records sent so far, each without its separator.
-    QByteArrayList records() const
-    {
-        QByteArrayList list = sent.split('\x1e');
-        list.removeLast();
-        return list;
-    }
-
-    QByteArray sent;
-    bool stopped = false;
+    std::shared_ptr<FakeWire> wire;
     bool keepsAlive = false;
 };

@@ -14,7 +14,7 @@ struct ScriptedClient
     ScriptedClient()
     {
         client.setConnector([this](const QUrl &) -> QCoro::Task<std::unique_ptr<tabivo::signalr::Transport>> {
-            auto fake = std::make_unique<FakeTransport>();
+            auto fake = std::make_unique<FakeTransport>(wire);
             fake->keepsAlive = keepsAlive;
             transport = fake.get();
             co_return fake;
@@ -44,11 +44,12 @@ struct ScriptedClient
         QCoreApplication::processEvents();
     }
 
-    QByteArrayList sentRecords() const { return transport ? transport->records() : QByteArrayList(); }
+    QByteArrayList sentRecords() const { return wire->records(); }
 
     std::shared_ptr<tabivo::signalr::ManualTimerSource> timers =
         std::make_shared<tabivo::signalr::ManualTimerSource>();
     tabivo::signalr::HubConnection client{QUrl(QStringLiteral("http://fake/hub")), timers};
     QPointer<FakeTransport> transport;
+    std::shared_ptr<FakeWire> wire = std::make_shared<FakeWire>();
     bool keepsAlive = false;
 };

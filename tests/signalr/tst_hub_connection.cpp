@@ -126,7 +126,7 @@ void TestHubConnection::handshakeFailures()
     const QString error = s.startWith(answer);
     QVERIFY2(error.startsWith(failure), qPrintable(error));
     QCOMPARE(s.client.state(), HubConnectionState::Disconnected);
-    QVERIFY(s.transport->stopped);
+    QVERIFY(s.wire->stopped);
     QCOMPARE(closed.size(), 0); // a connection that never started reports no close
 }
 
@@ -405,7 +405,7 @@ void TestHubConnection::stopSendsCloseMessage()
     auto pending = s.client.invoke(QStringLiteral("m"), {});
     awaitTask(s.client.stop());
     QCOMPARE(s.sentRecords().last(), QByteArray("{\"type\":7}"));
-    QVERIFY(s.transport->stopped);
+    QVERIFY(s.wire->stopped);
     QCOMPARE(failureOf(std::move(pending)), QString::fromUtf8(texts::invocationCanceled));
     QCOMPARE(closed.size(), 1);
     QCOMPARE(closed.at(0).at(0).toString(), QString());
