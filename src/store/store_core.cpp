@@ -1,4 +1,5 @@
 // Construction, the deferred change notification and the computed values of the store.
+#include "device_address.h"
 #include "store_action.h"
 
 #include <QStringList>
@@ -41,9 +42,6 @@ QString Vantro15Store::connectionUrl() const
 
 QString Vantro15Store::subnetIp() const
 {
-    // The first three parts of the device's IPv4 address, with the dot that follows them.
-    const QStringList parts = m_ip.split(QLatin1Char('.'));
-    if (parts.size() != 4)
-        return QString();
-    return parts.mid(0, 3).join(QLatin1Char('.')) + QLatin1Char('.');
+    // The first three parts of the device's IPv4 address; the settings screen adds the dot.
+    return tabivo::subnetOf(m_ip);
 }

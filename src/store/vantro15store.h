@@ -18,12 +18,15 @@
 #include <QStringList>
 #include <QVariant>
 #include <QCoroTask>
+#include <QCoroQmlTask>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace tabivo::signalr {
 class HubConnection;
+class TimerSource;
 }
 
 class Vantro15Store : public QObject
@@ -178,18 +181,89 @@ public:
     // Changes the application type field; `setAppType` then persists it.
     Q_INVOKABLE void changeAppType(int type);
 
-    // ---- Hub link (store_hublink.cpp) ----
+    // ---- Hub link (store_hublink.cpp, store_connection.cpp, store_hubhandlers.cpp) ----
     // Every request: make sure of the connection (reconnecting when it is down), then invoke
     // the hub method without waiting for the server's answer.
     QCoro::Task<void> invokeRequest(const QString &method, tabivo::json::Array args);
+    // Restores `serverIp` and `serverIpEnd` from the option "server".
+    void getServerIp();
+    void setServerIp();
+    // The settings screen's edit of the address, before it confirms with `refreshServerIp`.
+    Q_INVOKABLE void changeServerIp(const QString &address);
+    // Persists the address, signs out, restarts the view tree and reconnects; true when done.
+    Q_INVOKABLE QCoro::QmlTask refreshServerIp();
+    QCoro::Task<bool> refreshServerIpTask();
+    // The device's local-network address (kept in `ip`), or "127.0.0.1" when it has none.
+    Q_INVOKABLE QString getIp();
+    // Start sequence of the start page: address, options, application type, connection.
+    Q_INVOKABLE QCoro::QmlTask mainStart();
+    QCoro::Task<bool> mainStartTask();
+    QCoro::Task<void> initDataSet(bool restart = false);
+    // Builds a new `hubConnection` with every handler; the one it replaces is stopped.
+    void initHub();
+    QCoro::Task<void> startConnect(bool restart = false);
+    void connectionClose(std::optional<QString> error);
+    QCoro::Task<void> serverStartError();
+    void listenOnConnected(const tabivo::json::DomArray &args);
+    // True when `hubConnection` is connected; sets `isConnected` to the answer.
+    bool checkConnection();
+    // The clock of the hub link (keep-alive, server time-out, restart waits); tests bring their own.
+    void setHubTimerSource(std::shared_ptr<tabivo::signalr::TimerSource> timers);
+    // Asks the application shell to rebuild the whole view tree (the store survives).
+    Q_SIGNAL void viewTreeRestartRequested();
 
-    // ---- Reference data loading (store_dataload.cpp) ----
+private:
+    void registerHubHandlers(tabivo::signalr::HubConnection *connection);
+    void retireConnection(tabivo::signalr::HubConnection *connection);
+    QCoro::Task<void> restartAfterClose(tabivo::signalr::HubConnection *connection);
+    std::shared_ptr<tabivo::signalr::TimerSource> m_hubTimers;
+    bool m_errorRestartPending = false;
+
+public:
+
+    // ---- Reference data loading (store_dataload.cpp, store_tableload.cpp, store_menuload.cpp,
+    //      store_setting.cpp) ----
     // Adds or removes the take-away table group to follow `useTakeAway`.
     void bindTakeAway();
+    // Requests: each is sent once the connection is made sure of; answers arrive as pushes.
+    QCoro::Task<void> getEmployee();
+    QCoro::Task<void> getTableGroups();
+    QCoro::Task<void> getTables(bool flag);
+    Q_INVOKABLE QCoro::QmlTask qml_getTables(bool flag);
+    QCoro::Task<void> getStoreSetting();
+    QCoro::Task<void> getMenus();
+    QCoro::Task<void> getMenuGroup();
+    QCoro::Task<void> getModifiers();
+    QCoro::Task<void> getBestSeller();
+    QCoro::Task<void> getBestMenuGroup();
+    // The whole data set in its fixed order, then the current orders.
+    QCoro::Task<void> callFullDataSet();
+    void listen_getEmployee(const tabivo::json::DomArray &args);
+    void listen_getTableGroup(const tabivo::json::DomArray &args);
+    void listen_getTables(const tabivo::json::DomArray &args);
+    void listen_updateTable(const tabivo::json::DomArray &args);
+    void listen_getStoreSetting(const tabivo::json::DomArray &args);
+    void listen_getMenuGroup(const tabivo::json::DomArray &args);
+    void listen_getMenuItems(const tabivo::json::DomArray &args);
+    void listen_getMenuItemsByGroupId(const tabivo::json::DomArray &args);
+    void listen_updateMenuItem(const tabivo::json::DomArray &args);
+    void listen_getModifier(const tabivo::json::DomArray &args);
+    void listen_getRequiredModifier(const tabivo::json::DomArray &args);
+    void listen_getBestSeller(const tabivo::json::DomArray &args);
+    void listen_getBestMenuGroup(const tabivo::json::DomArray &args);
+    void parcingTableGroup(const tabivo::json::DomArray &args);
+    void parcingTables(const tabivo::json::DomArray &args);
+    void menuItemParcing(const tabivo::json::DomArray &args);
+
+private:
+    void applyKioskTableRules();
+
+public:
 
     // ---- Cart, totals and sending (store_cart.cpp, store_totals.cpp, store_send.cpp) ----
 
     // ---- Current-order sync (store_ordersync.cpp) ----
+    QCoro::Task<void> getCurrentOrders(bool flag);
     void listen_getCurrentOrder(const tabivo::json::DomArray &args);
     void listen_getCurrentOrders(const tabivo::json::DomArray &args);
     void listen_OrderRefreshById(const tabivo::json::DomArray &args);

@@ -1,0 +1,229 @@
+// The one hub connection: building it, starting it, and bringing it back after a close or a
+// failed start. At most one connection can reach the store: a connection that is replaced or
+// given up on is detached from the store's handlers and stopped, and its close is ignored.
+#include "async_mutex.h"
+#include "console.h"
+#include "hub_wait.h"
+#include "store_action.h"
+
+#include <hub_connection.h>
+
+#include <QPointer>
+
+using tabivo::printLine;
+using tabivo::signalr::HubConnection;
+using tabivo::signalr::HubConnectionState;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto kKeepAliveInterval = 2000ms;
+constexpr auto kServerTimeout = 30000ms;
+constexpr auto kRestartLimit = 2s;     // a restart after a close may take this long
+constexpr auto kStartRetryDelay = 3s;  // wait before trying again after a failed start
+
+QCoro::Task<void> stopAndDelete(HubConnection *connection)
+{
+    QPointer<HubConnection> guard(connection);
+    try {
+        co_await connection->stop();
+    } catch (const std::exception &) {
+        // Stopping on purpose: there is nobody left to tell.
+    }
+    if (guard)
+        guard->deleteLater();
+}
+
+// Runs one start to its end, noting whether it finished and how.
+struct StartOutcome
+{
+    bool finished = false;
+    bool failed = false;
+};
+
+QCoro::Task<void> runStart(HubConnection *connection, std::shared_ptr<StartOutcome> outcome)
+{
+    try {
+        co_await connection->start();
+    } catch (const std::exception &) {
+        outcome->failed = true;
+    }
+    outcome->finished = true;
+}
+
+bool isUnderWay(const HubConnection *connection)
+{
+    const HubConnectionState state = connection->state();
+    return state == HubConnectionState::Connecting || state == HubConnectionState::Connected;
+}
+
+// A new mutex each time, so the data sets of two connections do not wait for each other.
+QCoro::Task<void> runFullDataSet(QPointer<Vantro15Store> store)
+{
+    tabivo::AsyncMutex mutex;
+    co_await mutex.run<void>([store]() -> QCoro::Task<void> {
+        if (store)
+            co_await store->callFullDataSet();
+    });
+}
+
+QString jsonText(tabivo::json::Element element)
+{
+    if (element.is_string())
+        return QString::fromUtf8(std::string(element.get_string().value_unsafe()));
+    return QString::fromStdString(tabivo::json::write(tabivo::json::toValue(element)));
+}
+
+} // namespace
+
+void Vantro15Store::setHubTimerSource(std::shared_ptr<tabivo::signalr::TimerSource> timers)
+{
+    m_hubTimers = std::move(timers);
+}
+
+void Vantro15Store::retireConnection(HubConnection *connection)
+{
+    if (!connection)
+        return;
+    if (hubConnection == connection)
+        hubConnection = nullptr;
+    connection->removeAllHandlers();
+    disconnect(connection, nullptr, this, nullptr);
+    stopAndDelete(connection);
+}
+
+void Vantro15Store::initHub()
+{
+    printLine(QStringLiteral("=====  initHub with connectionUrl ") + connectionUrl() + QStringLiteral("=========="));
+    retireConnection(hubConnection);
+    if (!m_hubTimers)
+        m_hubTimers = tabivo::signalr::QtTimerSource::shared();
+    auto *connection = new HubConnection(QUrl(connectionUrl()), m_hubTimers, this);
+    connection->setKeepAliveInterval(kKeepAliveInterval);
+    connection->setServerTimeout(kServerTimeout);
+    hubConnection = connection;
+    // The class-wide slot must not point at a connection that went away with its store.
+    connect(connection, &QObject::destroyed, connection, [connection] {
+        if (hubConnection == connection)
+            hubConnection = nullptr;
+    });
+    connect(connection, &HubConnection::stateChanged, this, [this, connection](HubConnectionState state) {
+        if (hubConnection != connection)
+            return;
+        StoreAction action(*this);
+        assign(m_isConnected, state == HubConnectionState::Connected, &Vantro15Store::isConnectedChanged);
+    });
+    registerHubHandlers(connection);
+    connection->onClose([this, self = QPointer<Vantro15Store>(this), connection](std::optional<QString> error) {
+        if (self && hubConnection == connection)
+            connectionClose(std::move(error));
+    });
+}
+
+QCoro::Task<void> Vantro15Store::startConnect(bool restart)
+{
+    QPointer<Vantro15Store> self(this);
+    HubConnection *connection = nullptr;
+    bool failed = false;
+    try {
+        if (restart && hubConnection) {
+            QPointer<HubConnection> old(hubConnection);
+            hubConnection = nullptr;
+            old->removeAllHandlers();
+            disconnect(old, nullptr, this, nullptr);
+            co_await old->stop();
+            if (old)
+                old->deleteLater();
+            if (!self)
+                co_return;
+        }
+        // A connection built here starts out disconnected, so it is never already under way.
+        if (!hubConnection) {
+            initHub();
+            printLine(QStringLiteral("#######  finish initHub"));
+        }
+        connection = hubConnection;
+        if (!isUnderWay(connection)) {
+            printLine(QStringLiteral("#######start connect ") + connectionUrl());
+            co_await connection->start();
+        }
+    } catch (const std::exception &error) {
+        if (self)
+            printLine(QStringLiteral("***StartConnect ERROR") + QString::fromUtf8(error.what()));
+        failed = true;
+    }
+    if (!self)
+        co_return;
+    // Only the live connection's failure calls for a retry; a replaced one was stopped on purpose.
+    if (failed && connection && connection == hubConnection)
+        co_await serverStartError();
+    if (self)
+        printLine(QStringLiteral("*********final startServer"));
+}
+
+QCoro::Task<void> Vantro15Store::serverStartError()
+{
+    // One retry at a time: every failure while the server is away would otherwise add its own
+    // retry loop, and the loops would stop each other's connections.
+    if (m_errorRestartPending)
+        co_return;
+    m_errorRestartPending = true;
+    QPointer<Vantro15Store> self(this);
+    co_await tabivo::waitOn(m_hubTimers, kStartRetryDelay);
+    if (!self)
+        co_return;
+    m_errorRestartPending = false;
+    // Something else may have brought the link back meanwhile; a restart would only cut it.
+    if (hubConnection && isUnderWay(hubConnection))
+        co_return;
+    printLine(QStringLiteral("reStart because of error"));
+    startConnect(true);
+}
+
+void Vantro15Store::connectionClose(std::optional<QString> error)
+{
+    printLine(QStringLiteral("====================  DisConnected ======================"));
+    printLine(error.value_or(QStringLiteral("null")));
+    {
+        StoreAction action(*this);
+        assign(m_isConnected, false, &Vantro15Store::isConnectedChanged);
+        assign(m_orderMutex, false, &Vantro15Store::orderMutexChanged);
+    }
+    if (!hubConnection || hubConnection->state() != HubConnectionState::Disconnected) {
+        printLine(QStringLiteral("disConnection error ") + QString::fromUtf8(tabivo::signalr::texts::startWhileNotDisconnected));
+        retireConnection(hubConnection);
+        initHub();
+        startConnect();
+        return;
+    }
+    restartAfterClose(hubConnection);
+}
+
+QCoro::Task<void> Vantro15Store::restartAfterClose(HubConnection *connection)
+{
+    QPointer<Vantro15Store> self(this);
+    auto outcome = std::make_shared<StartOutcome>();
+    runStart(connection, outcome);
+    co_await tabivo::waitOn(m_hubTimers, kRestartLimit);
+    if (!self || hubConnection != connection)
+        co_return;
+    if (!outcome->finished) {
+        initHub();
+        printLine(QStringLiteral("finish initHub on disConnection"));
+        startConnect();
+    } else if (outcome->failed) {
+        // The server is still away: keep trying, as after a failed start.
+        co_await serverStartError();
+    }
+}
+
+void Vantro15Store::listenOnConnected(const tabivo::json::DomArray &args)
+{
+    if (args.size() > 0 && !args.at(0).is_null()) {
+        const tabivo::json::Element first = args.at(0).value_unsafe();
+        printLine(jsonText(first) + QStringLiteral("......Connected"));
+        if (first.is_bool() && first.get_bool().value_unsafe())
+            isKitchenClosed = true;
+    }
+    runFullDataSet(this);
+}
