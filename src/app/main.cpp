@@ -41,9 +41,11 @@ int main(int argc, char *argv[])
 
     tabivo::AppShell shell;
     Vantro15Store *store = setup(&shell);
-    Q_UNUSED(store);
+    // A server change rebuilds the whole view tree; the store stays.
+    QObject::connect(store, &Vantro15Store::viewTreeRestartRequested, &shell, &tabivo::AppShell::restart);
 
-    tabivo::LifecycleWatcher lifecycle([] {});
+    // Pushes may have been missed in the background: ask for the current orders again.
+    tabivo::LifecycleWatcher lifecycle([store] { store->getCurrentOrders(false); });
     QObject::connect(&app, &QGuiApplication::applicationStateChanged, &lifecycle,
                      &tabivo::LifecycleWatcher::handleStateChange);
 
