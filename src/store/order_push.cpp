@@ -66,6 +66,7 @@ ByIdOutcome applyOrderById(const json::DomArray &args, OrderLists lists, Current
     ByIdOutcome outcome;
     const std::optional<qint64> id = orderIdOf(argumentAt(args, 0));
     if (!id) {
+        printLine(QStringLiteral("listen_OrderRefreshById.....finish"));
         outcome.done = true;
         return outcome;
     }

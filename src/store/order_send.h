@@ -15,6 +15,8 @@
 
 namespace tabivo::sending {
 
+enum class SendOutcome { completed, failed, timedOut };
+
 struct SendContext
 {
     bool kiosk;                          // kiosks send employee id 0

@@ -1,0 +1,156 @@
+// Sending the cart to the POS server as an order, one send at a time, and the delivery checkout.
+#include "console.h"
+#include "send_race.h"
+#include "store_action.h"
+
+#include <hub_connection.h>
+
+#include <QPointer>
+
+using tabivo::OrderEntry;
+using tabivo::printLine;
+using tabivo::sending::SendOutcome;
+using tabivo::sending::SendRace;
+using tabivo::signalr::HubConnection;
+
+namespace {
+
+// The invocation runs on after a time-out, so a late answer is still seen.
+QCoro::Task<void> deliverOrder(QPointer<Vantro15Store> store, HubConnection *connection, tabivo::json::Array args,
+                               std::shared_ptr<SendRace> race, QList<OrderEntry> sentLines)
+{
+    bool taken = false;
+    try {
+        co_await connection->invoke(QStringLiteral("sendOrder"), std::move(args));
+        taken = true;
+    } catch (const std::exception &error) {
+        printLine(QStringLiteral("****** sendOrder ERROR ") + QString::fromUtf8(error.what()));
+    }
+    if (race->settle(taken ? SendOutcome::completed : SendOutcome::failed))
+        co_return;
+    if (taken && store)
+        store->lateSendCompleted(sentLines);
+}
+
+QCoro::Task<void> fireRequest(HubConnection *connection, QString method, tabivo::json::Array args)
+{
+    try {
+        co_await connection->invoke(method, std::move(args));
+    } catch (const std::exception &error) {
+        printLine(QStringLiteral("****** ") + method + QStringLiteral(" ERROR ") + QString::fromUtf8(error.what()));
+    }
+}
+
+} // namespace
+
+void Vantro15Store::setOrderMutex(bool value)
+{
+    StoreAction action(*this);
+    assign(m_orderMutex, value, &Vantro15Store::orderMutexChanged);
+}
+
+QCoro::Task<bool> Vantro15Store::sendOrder()
+{
+    // Tested and set in one step, so two taps cannot both pass.
+    if (m_orderMutex)
+        co_return false;
+    setOrderMutex(true);
+    QPointer<Vantro15Store> self(this);
+    try {
+        if (!checkConnection()) {
+            co_await startConnect();
+            if (!self)
+                co_return false;
+        }
+        if (!hubConnection)
+            throw std::runtime_error("no hub connection");
+        tabivo::sending::Payload payload = prepareOrder();
+        auto race = std::make_shared<SendRace>();
+        tabivo::json::Array args{std::move(payload.headerText), std::move(payload.linesText)};
+        deliverOrder(self, hubConnection, std::move(args), race, payload.sentLines);
+        QTimer::singleShot(m_sendLimit, this, [race] { race->settle(SendOutcome::timedOut); });
+        const SendOutcome outcome = co_await race->wait();
+        if (!self)
+            co_return false;
+        co_return finishSend(outcome, payload.sentLines);
+    } catch (const std::exception &error) {
+        printLine(QStringLiteral("****** sendOrder ERROR ") + QString::fromUtf8(error.what()));
+    }
+    if (self)
+        setOrderMutex(false);
+    co_return false;
+}
+
+tabivo::sending::Payload Vantro15Store::prepareOrder()
+{
+    if (!m_currentOrderMaster)
+        throw std::runtime_error("no current order");
+    StoreAction action(*this);
+    const tabivo::sending::SendContext context{m_appType == tabivo::App_type::kiosk,
+                                               m_staff.mEmployeeID,
+                                               totalAmount(),
+                                               totalTaxAmount(),
+                                               m_selectTableId,
+                                               m_tableMasters,
+                                               QDateTime::currentDateTime()};
+    tabivo::sending::Payload payload = tabivo::sending::prepareSend(*m_currentOrderMaster, m_newOrderEntries, context);
+    notify(&Vantro15Store::currentOrderMasterChanged);
+    cartChanged();
+    return payload;
+}
+
+bool Vantro15Store::finishSend(SendOutcome outcome, const QList<OrderEntry> &sentLines)
+{
+    StoreAction action(*this);
+    setOrderMutex(false);
+    switch (outcome) {
+    case SendOutcome::completed:
+        takeSentLines(sentLines);
+        return true;
+    case SendOutcome::failed:
+        return false;
+    case SendOutcome::timedOut:
+        startConnect(); // not waited for
+        return false;
+    }
+    return false;
+}
+
+void Vantro15Store::lateSendCompleted(const QList<OrderEntry> &sentLines)
+{
+    takeSentLines(sentLines);
+}
+
+void Vantro15Store::takeSentLines(const QList<OrderEntry> &sentLines)
+{
+    StoreAction action(*this);
+    printLine(QStringLiteral("sendorder Complete and reset newOrderEntries"));
+    // Only what this send carried leaves the cart: lines added meanwhile wait for the next send.
+    tabivo::sending::removeSentLines(m_newOrderEntries, sentLines, m_menuItems);
+    cartChanged();
+}
+
+QCoro::QmlTask Vantro15Store::qml_sendOrder()
+{
+    return sendOrder();
+}
+
+QCoro::Task<bool> Vantro15Store::deliveryCheckout(qint64 orderId, qint64 tableId, QString company)
+{
+    QPointer<Vantro15Store> self(this);
+    if (!checkConnection()) {
+        co_await startConnect();
+        if (!self)
+            co_return false;
+    }
+    // Handing over fails at once when there is no usable connection; the answer is not awaited.
+    if (!hubConnection || hubConnection->state() != tabivo::signalr::HubConnectionState::Connected)
+        co_return false;
+    fireRequest(hubConnection, QStringLiteral("deliveryCheckOut"), {std::int64_t(orderId), std::int64_t(tableId), company.toStdString()});
+    co_return true;
+}
+
+QCoro::QmlTask Vantro15Store::qml_deliveryCheckout(qint64 orderId, qint64 tableId, const QString &company)
+{
+    return deliveryCheckout(orderId, tableId, company);
+}
