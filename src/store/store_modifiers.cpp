@@ -61,3 +61,10 @@ void Vantro15Store::setSelectedModfierPrefix(const QString &prefix)
     // The modifier lists redraw with the new filter.
     notify(&Vantro15Store::menuModifiersChanged);
 }
+
+void Vantro15Store::setSelected_Modifiers(const QList<tabivo::MenuModifier> &modifiers)
+{
+    StoreAction action(*this);
+    m_selected_Modifiers = modifiers;
+    notify(&Vantro15Store::selected_ModifiersChanged);
+}

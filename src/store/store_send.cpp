@@ -20,8 +20,11 @@ QCoro::Task<void> deliverOrder(QPointer<Vantro15Store> store, HubConnection *con
                                std::shared_ptr<SendRace> race, QList<OrderEntry> sentLines)
 {
     bool taken = false;
+    const QString method = QStringLiteral("sendOrder");
     try {
-        co_await connection->invoke(QStringLiteral("sendOrder"), std::move(args));
+        // Only lvalues and moved-from values in the awaited call: GCC 12 may destroy the
+        // temporaries of a co_await that throws twice.
+        co_await connection->invoke(method, std::move(args));
         taken = true;
     } catch (const std::exception &error) {
         printLine(QStringLiteral("****** sendOrder ERROR ") + QString::fromUtf8(error.what()));

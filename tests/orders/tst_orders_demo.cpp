@@ -1,0 +1,188 @@
+// Sending orders to the demo POS server over loopback: what reaches the server, one send at a
+// time, a POS that withholds its reply, a late success, and a send while the hub is down.
+#include "demo_peer.h"
+#include "store_fixture.h"
+
+#include "order_entry.h"
+#include "order_master.h"
+
+#include <QCoroTask>
+#include <QTest>
+
+#include <optional>
+
+using namespace hublink;
+using tabivo::MenuItem;
+
+namespace {
+
+constexpr qint64 kKioskTable = 3;
+
+// The outcome of a task, collected once it ends (the test keeps running the event loop).
+QCoro::Task<void> collect(QCoro::Task<bool> task, std::optional<bool> *out)
+{
+    *out = co_await std::move(task);
+}
+
+struct SentOrder
+{
+    tabivo::OrderMaster header;
+    QList<tabivo::OrderEntry> lines;
+};
+
+// Every "sendOrder" the server received, read back with the client's own readers.
+QList<SentOrder> sentOrders(const DemoPeer &peer)
+{
+    QList<SentOrder> orders;
+    const json::Value log = const_cast<DemoPeer &>(peer).server().invocations().toJson();
+    for (const json::Value &client : log.find("connections")->toArray()) {
+        for (const json::Value &call : client.find("invocations")->toArray()) {
+            if (call.find("method")->toString() != "sendOrder")
+                continue;
+            const json::Array &args = call.find("arguments")->toArray();
+            SentOrder order{tabivo::OrderMaster::fromJson(*json::parse(args.at(0).toString())), {}};
+            for (const json::Value &line : json::parse(args.at(1).toString())->toArray())
+                order.lines << tabivo::OrderEntry::fromJson(line);
+            orders << order;
+        }
+    }
+    return orders;
+}
+
+class KioskAtTable
+{
+public:
+    KioskAtTable(DemoPeer &peer)
+        : fixture(serverMember(peer.address()) + ",\"appType\":0,\"kioskTable\":" + QByteArray::number(kKioskTable))
+    {
+        json::Value *table = peer.server().state().table(kKioskTable);
+        setMember(*table, "reserved1", "4");
+        fixture.store->setSendLimit(std::chrono::milliseconds(400));
+        fixture.store->mainStartTask();
+    }
+    bool ready()
+    {
+        Vantro15Store &store = *fixture.store;
+        return store.isConnected() && store.menuItems().size() >= 3 && !store.tableMasters().isEmpty()
+               && fixture.console.lines.contains("end get full dataSet");
+    }
+    const MenuItem &item(int i) const { return fixture.store->menuItems().at(i); }
+    std::optional<bool> send()
+    {
+        std::optional<bool> result;
+        collect(fixture.store->sendOrder(), &result);
+        return result;
+    }
+
+    StoreFixture fixture;
+};
+
+} // namespace
+
+class TestOrdersDemo : public QObject
+{
+    Q_OBJECT
+private slots:
+    void aKioskSendReachesTheServerAndEmptiesTheCart()
+    {
+        DemoPeer peer;
+        KioskAtTable kiosk(peer);
+        QTRY_VERIFY_WITH_TIMEOUT(kiosk.ready(), 20000);
+        Vantro15Store &store = *kiosk.fixture.store;
+        store.clearTable();
+        store.addToCart(kiosk.item(0), 1.0);
+        store.addToCart(kiosk.item(1), 2.0);
+        std::optional<bool> result;
+        collect(store.sendOrder(), &result);
+        QTRY_VERIFY_WITH_TIMEOUT(result.has_value(), 5000);
+        QCOMPARE(*result, true);
+        QVERIFY(store.newOrderEntries().isEmpty());
+        QVERIFY(!store.orderMutex());
+        const QList<SentOrder> sent = sentOrders(peer);
+        QCOMPARE(sent.size(), 1);
+        const tabivo::OrderMaster &header = sent[0].header;
+        QCOMPARE(header.mTableID, kKioskTable);
+        QCOMPARE(header.mCustomerCount, 4);
+        QCOMPARE(header.mLastEditEmployeeID, 0);
+        QCOMPARE(header.mTotalEntryAmount, kiosk.item(0).mPrice.value() + 2 * kiosk.item(1).mPrice.value());
+        QCOMPARE(sent[0].lines.size(), 2);
+        for (const tabivo::OrderEntry &line : sent[0].lines) {
+            QCOMPARE(line.mOpenEmployeeID, 0);
+            QCOMPARE(line.mLastEditEmployeeID, 0);
+        }
+        QCOMPARE(sent[0].lines[1].mQuantity, 2.0);
+        QVERIFY(kiosk.fixture.console.lines.contains("sendorder Complete and reset newOrderEntries"));
+        // The next order list makes the table's new order the kiosk's current order.
+        store.getCurrentOrders(false);
+        QTRY_VERIFY(store.currentOrderMaster()->mOrderID.value_or(0) > 0);
+        QTRY_COMPARE(store.currentOrderEntries().size(), 2);
+    }
+
+    void aSecondSendWhileOneRunsSendsNothing()
+    {
+        DemoPeer peer;
+        KioskAtTable kiosk(peer);
+        QTRY_VERIFY_WITH_TIMEOUT(kiosk.ready(), 20000);
+        Vantro15Store &store = *kiosk.fixture.store;
+        peer.server().orderReplies().set(tabivo::posdemo::OrderReplyMode::Delay, 200);
+        store.clearTable();
+        store.addToCart(kiosk.item(0), 1.0);
+        std::optional<bool> first, second;
+        collect(store.sendOrder(), &first);
+        collect(store.sendOrder(), &second);
+        QVERIFY(second.has_value());
+        QCOMPARE(*second, false);
+        QTRY_VERIFY_WITH_TIMEOUT(first.has_value(), 5000);
+        QCOMPARE(*first, true);
+        QCOMPARE(sentOrders(peer).size(), 1);
+    }
+
+    void aWithheldReplyTimesOutThenALateSuccessTakesOnlyTheSentLines()
+    {
+        DemoPeer peer;
+        KioskAtTable kiosk(peer);
+        QTRY_VERIFY_WITH_TIMEOUT(kiosk.ready(), 20000);
+        Vantro15Store &store = *kiosk.fixture.store;
+        peer.server().orderReplies().set(tabivo::posdemo::OrderReplyMode::Withhold);
+        store.clearTable();
+        store.addToCart(kiosk.item(0), 1.0);
+        std::optional<bool> result;
+        collect(store.sendOrder(), &result);
+        QTRY_VERIFY_WITH_TIMEOUT(result.has_value(), 5000);
+        QCOMPARE(*result, false);
+        QVERIFY(!store.orderMutex());
+        QCOMPARE(store.newOrderEntries().size(), 1); // the cart is intact
+        QVERIFY(kiosk.fixture.console.count("#######start connect") + kiosk.fixture.console.count("*********final startServer") > 0);
+        store.addToCart(kiosk.item(2), 1.0); // added after the send
+        peer.server().orderReplies().release();
+        QTRY_COMPARE_WITH_TIMEOUT(store.newOrderEntries().size(), 1, 5000);
+        QCOMPARE(store.newOrderEntries().first().mMenuItemID, kiosk.item(2).mMenuItemID);
+    }
+
+    void aSendWithTheHubDownReconnectsFirst()
+    {
+        DemoPeer peer;
+        KioskAtTable kiosk(peer);
+        QTRY_VERIFY_WITH_TIMEOUT(kiosk.ready(), 20000);
+        Vantro15Store &store = *kiosk.fixture.store;
+        store.clearTable();
+        store.addToCart(kiosk.item(0), 1.0);
+        // The connection goes down; no request has noticed yet.
+        const quint16 port = peer.port();
+        peer.stop();
+        // The close handler's one quick restart fails against the stopped server and gives up.
+        QTRY_VERIFY_WITH_TIMEOUT(kiosk.fixture.console.count("====================  DisConnected") == 1, 5000);
+        QTest::qWait(300);
+        QVERIFY(!store.checkConnection());
+        QVERIFY(peer.start(port));
+        std::optional<bool> result;
+        collect(store.sendOrder(), &result);
+        QTRY_VERIFY_WITH_TIMEOUT(result.has_value(), 10000);
+        QCOMPARE(*result, true);
+        QCOMPARE(sentOrders(peer).size(), 1);
+        QVERIFY(store.newOrderEntries().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestOrdersDemo)
+#include "tst_orders_demo.moc"

@@ -1,0 +1,146 @@
+// Order pushes and table operations through the store: what the handlers leave in the fields,
+// their console lines, and the table actions of the table map and the order screen.
+#include "store_harness.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace tabivo;
+
+class TestStoreSync : public QObject
+{
+    Q_OBJECT
+private slots:
+    void currentOrderNullGivesABlankHeader()
+    {
+        fixtures::StoreHarness h;
+        h.push(&Vantro15Store::listen_getCurrentOrder, "[null, null]");
+        QVERIFY(h.store->currentOrderMaster() == OrderMaster::blank());
+        QVERIFY(h.store->currentOrderEntries().isEmpty());
+        QVERIFY(h.store->bFetchOrder());
+    }
+
+    void currentOrderWithABadHeaderIsDropped()
+    {
+        fixtures::StoreHarness h;
+        h.push(&Vantro15Store::listen_getCurrentOrder, R"([{"orderId":57}, []])");
+        h.push(&Vantro15Store::listen_getCurrentOrder, R"([{"orderId":"58"}, []])");
+        QCOMPARE(h.store->currentOrderMaster()->mOrderID, 57);
+        QCOMPARE(h.console.count("****** listen_getCurrentOrder ERROR "), 1);
+    }
+
+    void aKioskOrderIsPromotedByTheNextOrderList()
+    {
+        fixtures::StoreHarness h("\"appType\":0,\"kioskTable\":5");
+        h.store->clearTable();
+        h.store->setCustomerCount(3);
+        h.store->addToCart(fixtures::item(7, 2.0), 1.0);
+        QSignalSpy masters(h.store.get(), &Vantro15Store::orderMastersChanged);
+        h.push(&Vantro15Store::listen_getCurrentOrders,
+               R"([[{"orderId":57,"tableId":5,"customerCount":null}], [{"orderEntryId":1,"orderId":57}]])");
+        QCOMPARE(masters.count(), 1);
+        QCOMPARE(h.store->currentOrderMaster()->mOrderID, 57);
+        QCOMPARE(h.store->currentCustomer(), 3);
+        QCOMPARE(h.store->currentOrderEntries().size(), 1);
+        QCOMPARE(h.store->newOrderEntries().first().mOrderID, 57);
+        QVERIFY(h.console.lines.contains("finish _getCurrentOrders=====> done"));
+    }
+
+    void byIdMovesTheServedTable()
+    {
+        fixtures::StoreHarness h("\"appType\":0,\"kioskTable\":5");
+        h.push(&Vantro15Store::listen_getCurrentOrder, R"([{"orderId":57,"tableId":5}, []])");
+        h.push(&Vantro15Store::listen_OrderRefreshById,
+               R"([57, {"orderId":57,"tableId":9}, [{"orderEntryId":3,"orderId":57}]])");
+        QCOMPARE(h.store->selectTableId(), 9);
+        QCOMPARE(h.store->orderMasters().size(), 1);
+        QCOMPARE(h.store->currentOrderEntries().size(), 1);
+        QCOMPARE(h.console.lines.last(), QStringLiteral("listen_OrderRefreshById.....finish"));
+    }
+
+    void byIdNullHeaderRemovesTheOrder()
+    {
+        fixtures::StoreHarness h;
+        h.push(&Vantro15Store::listen_getCurrentOrders,
+               R"([[{"orderId":57},{"orderId":58}], [{"orderEntryId":1,"orderId":57},{"orderEntryId":2,"orderId":58}]])");
+        h.push(&Vantro15Store::listen_OrderRefreshById, "[57, null, null]");
+        QCOMPARE(h.store->orderMasters().size(), 1);
+        QCOMPARE(h.store->orderEntries().size(), 1);
+        QCOMPARE(h.store->orderEntries().first().mOrderID, 58);
+    }
+
+    void cartCountTruncatesQuantities()
+    {
+        fixtures::StoreHarness h;
+        for (double quantity : {1.0, 2.5, 3.0})
+            h.store->addToCart(fixtures::item(qint64(quantity * 10), 1.0), quantity);
+        QCOMPARE(h.store->getNewOrderCount(), 6);
+    }
+
+    void switchTableMode_data()
+    {
+        QTest::addColumn<int>("switches");
+        QTest::addColumn<bool>("moving");
+        QTest::addColumn<qint64>("table");
+        QTest::newRow("once: move mode, table kept") << 1 << true << qint64(5);
+        QTest::newRow("twice: normal mode, no table") << 2 << false << qint64(-1);
+    }
+    void switchTableMode()
+    {
+        QFETCH(int, switches);
+        QFETCH(bool, moving);
+        QFETCH(qint64, table);
+        fixtures::StoreHarness h("\"appType\":0,\"kioskTable\":5");
+        for (int i = 0; i < switches; ++i)
+            h.store->switchTableMode();
+        QCOMPARE(h.store->isTableMove(), moving);
+        QCOMPARE(h.store->selectTableId(), table);
+    }
+
+    void takeAwayNames_data()
+    {
+        QTest::addColumn<QString>("header"); // "currentOrder" header, or empty for none
+        QTest::addColumn<int>("appType");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("no current order") << QString() << 2 << "TAKEAWAY";
+        QTest::newRow("new order in slot 2") << R"({"orderId":0,"taid":2})" << 2 << "TAKEAWAY 3";
+        QTest::newRow("sent order without slot") << R"({"orderId":57})" << 2 << "TA Order No: 57";
+        QTest::newRow("new order without slot") << R"({"orderId":0})" << 2 << "TAKEAWAY New";
+        QTest::newRow("blank header's -1 is no slot") << R"({"orderId":0,"taid":-1})" << 2 << "TAKEAWAY New";
+        QTest::newRow("kitchen viewer") << R"({"orderId":0,"taid":2})" << 1 << "TAKEAWAY";
+    }
+    void takeAwayNames()
+    {
+        QFETCH(QString, header);
+        QFETCH(int, appType);
+        QFETCH(QString, name);
+        fixtures::StoreHarness h(QByteArray("\"appType\":") + QByteArray::number(appType));
+        if (!header.isEmpty())
+            h.push(&Vantro15Store::listen_getCurrentOrder, "[" + header.toStdString() + ", []]");
+        QCOMPARE(h.store->getTableName(QVariant::fromValue(qint64(-100))), name);
+    }
+
+    void setCustomerCountOnTakeAwayTouchesNoTable()
+    {
+        fixtures::StoreHarness h;
+        h.push(&Vantro15Store::listen_getTables, R"([[{"tableMasterId":5,"name":"T5","reserved1":"2"}]])");
+        h.store->getCurrentTableOrders(-100);
+        h.store->setCustomerCount(4);
+        QCOMPARE(h.store->currentCustomer(), 4);
+        QCOMPARE(h.store->tableMasters().size(), 1);
+        QCOMPARE(h.store->tableMasters().first().mReserved1, QStringLiteral("2"));
+    }
+
+    void assignAllTableHidesTheStoredSelection()
+    {
+        fixtures::StoreHarness h("\"assignAllTable\":false,\"assignedTableList\":[\"3\",\"4\"]");
+        QCOMPARE(h.store->assignedTable(), (QStringList{"3", "4"}));
+        h.store->setAssignAllTable(true);
+        QVERIFY(h.store->assignedTable().isEmpty());
+        h.store->setAssignAllTable(false);
+        QCOMPARE(h.store->assignedTable(), (QStringList{"3", "4"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStoreSync)
+#include "tst_store_sync.moc"
