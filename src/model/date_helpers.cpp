@@ -6,9 +6,6 @@
 namespace tabivo {
 namespace {
 
-constexpr qint64 kMsPerDay = 86'400'000;
-constexpr qint64 kJulianDayOfEpoch = 2'440'588;
-
 // The pieces of an ISO 8601 text, read left to right.
 struct IsoParts
 {
@@ -119,16 +116,13 @@ DateTime fromParts(const IsoParts &parts)
     const QDate date(parts.year, parts.month, parts.day);
     if (!date.isValid())
         return defaultDateTime();
-    const int millisecond = parts.microsecond / 1000;
+    const QTime time(parts.hour, parts.minute, parts.second, parts.microsecond / 1000);
     const int extraMicroseconds = parts.microsecond % 1000;
-    if (parts.hasZone) {
-        const qint64 msOfDay = ((parts.hour * 60 + parts.minute) * 60 + parts.second) * 1000LL + millisecond;
-        const qint64 ms = (date.toJulianDay() - kJulianDayOfEpoch) * kMsPerDay + msOfDay
-            - parts.offsetSeconds * 1000LL;
-        return DateTime(QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC), extraMicroseconds);
-    }
-    const QDateTime local(date, QTime(parts.hour, parts.minute, parts.second, millisecond), Qt::LocalTime);
-    return local.isValid() ? DateTime(local, extraMicroseconds) : defaultDateTime();
+    if (!parts.hasZone)
+        return DateTime::fromLocal(date, time, extraMicroseconds);
+    // The offset is subtracted on the universal clock, where it is plain arithmetic.
+    const QDateTime utc = QDateTime(date, time, Qt::UTC).addSecs(-parts.offsetSeconds);
+    return DateTime::fromUtc(utc.date(), utc.time(), extraMicroseconds);
 }
 
 QString twoDigits(qint64 value)
@@ -158,12 +152,8 @@ DateTime convertDateTime(const QString &text)
 QString checkDateTime(const DateTime &date)
 {
     const DateTime &value = date.isNull() ? defaultDateTime() : date;
-    QDateTime time = value.toQDateTime();
-    const bool universal = time.timeSpec() != Qt::LocalTime;
-    if (universal)
-        time = time.toUTC();
-    const QDate day = time.date();
-    const QTime clock = time.time();
+    const QDate day = value.date();
+    const QTime clock = value.time();
     char text[48];
     const char *yearFormat = day.year() >= 0 && day.year() <= 9999 ? "%04d" : "%+07d";
     int length = std::snprintf(text, sizeof text, yearFormat, day.year());
@@ -172,7 +162,7 @@ QString checkDateTime(const DateTime &date)
                             clock.msec());
     if (value.extraMicroseconds() != 0)
         length += std::snprintf(text + length, sizeof text - length, "%03d", value.extraMicroseconds());
-    if (universal)
+    if (value.isUtc())
         text[length++] = 'Z';
     return QString::fromLatin1(text, length);
 }

@@ -1,6 +1,67 @@
 #include "field_io.h"
 
+#include "key_index.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+
 namespace tabivo::model {
+namespace {
+
+// The texts of a push repeat a lot: every entry carries its item's name and its modifiers' names.
+// Short texts go through a small per-thread cache, so a list of thousands of entries shares a few
+// hundred string buffers instead of allocating one per field.
+class TextCache
+{
+public:
+    QString get(std::string_view utf8)
+    {
+        if (utf8.size() > kLongestShared)
+            return convert(utf8);
+        Slot &slot = m_slots[slotOf(utf8)];
+        if (!KeyIndex::sameBytes(slot.utf8, utf8) || slot.text.isNull()) {
+            slot.utf8.assign(utf8);
+            slot.text = convert(utf8);
+        }
+        return slot.text;
+    }
+
+private:
+    static constexpr std::size_t kLongestShared = 64;
+    // A cheap spread of the length and the first and last eight bytes; collisions only cost a
+    // conversion.
+    std::size_t slotOf(std::string_view utf8) const
+    {
+        std::uint64_t head = 0, tail = 0;
+        const std::size_t n = std::min<std::size_t>(utf8.size(), 8);
+        std::memcpy(&head, utf8.data(), n);
+        std::memcpy(&tail, utf8.data() + utf8.size() - n, n);
+        const std::uint64_t mixed = head ^ std::rotl(tail * 0xC2B2AE3D27D4EB4FULL, 31) ^ utf8.size();
+        // Multiplicative hashing: the top bits depend on every input bit.
+        return std::size_t((mixed * 0x9E3779B97F4A7C15ULL) >> (64 - kSlotBits));
+    }
+    struct Slot
+    {
+        std::string utf8;
+        QString text;
+    };
+    static QString convert(std::string_view utf8)
+    {
+        return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+    }
+    static constexpr int kSlotBits = 10;
+    std::array<Slot, 1 << kSlotBits> m_slots;
+};
+
+QString sharedText(std::string_view utf8)
+{
+    thread_local TextCache cache;
+    return cache.get(utf8);
+}
+
+} // namespace
 
 const char *kindName(Kind kind)
 {
@@ -85,7 +146,29 @@ void readField(fields::Text &out, const Scalar &value, std::string_view key)
     else if (value.text.empty())
         out = QStringLiteral(""); // empty, not null: the map form writes it back as ""
     else
-        out = QString::fromUtf8(value.text.data(), qsizetype(value.text.size()));
+        out = sharedText(value.text);
+}
+
+void failKind(std::string_view key, Kind expected, json::Element value)
+{
+    const Scalar scalar = scalarOf(value);
+    checkKind(expected, scalar, key); // names an integer beyond 64 bits as such
+    failKind(key, expected, scalar);
+}
+
+void readField(fields::Text &out, json::Element value, std::string_view key)
+{
+    readField(out, scalarOf(value), key);
+}
+
+void readField(fields::Date &out, json::Element value, std::string_view key)
+{
+    readField(out, scalarOf(value), key);
+}
+
+void readField(fields::Picture &out, json::Element value, std::string_view key)
+{
+    readField(out, scalarOf(value), key);
 }
 
 void readField(fields::Date &out, const Scalar &value, std::string_view key)

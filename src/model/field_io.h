@@ -83,6 +83,68 @@ void readField(fields::Text &out, const Scalar &value, std::string_view key);
 void readField(fields::Date &out, const Scalar &value, std::string_view key);
 void readField(fields::Picture &out, const Scalar &value, std::string_view key);
 
+// The same rules straight on simdjson elements: the path of every pushed record, which runs once
+// per field and so skips the Scalar step.
+[[noreturn]] void failKind(std::string_view key, Kind expected, json::Element value);
+
+inline bool isNull(json::Element value)
+{
+    return value.type() == simdjson::dom::element_type::NULL_VALUE;
+}
+
+inline void checkKind(Kind expected, json::Element value, std::string_view key)
+{
+    using simdjson::dom::element_type;
+    const element_type type = value.type();
+    const bool ok = type == element_type::NULL_VALUE
+        || (expected == Kind::Integer && type == element_type::INT64)
+        || (expected == Kind::Real && type == element_type::DOUBLE)
+        || (expected == Kind::Text && type == element_type::STRING)
+        || (expected == Kind::Truth && type == element_type::BOOL);
+    if (!ok)
+        failKind(key, expected, value);
+}
+
+inline void readField(fields::Int &out, json::Element value, std::string_view key)
+{
+    if (value.type() == simdjson::dom::element_type::INT64)
+        out = value.get_int64().value_unsafe();
+    else if (isNull(value))
+        out.reset();
+    else
+        failKind(key, Kind::Integer, value);
+}
+
+inline void readField(fields::Real &out, json::Element value, std::string_view key)
+{
+    if (value.type() == simdjson::dom::element_type::DOUBLE)
+        out = value.get_double().value_unsafe();
+    else if (isNull(value))
+        out.reset();
+    else
+        failKind(key, Kind::Real, value);
+}
+
+inline void readField(fields::Bool &out, json::Element value, std::string_view key)
+{
+    if (value.type() == simdjson::dom::element_type::BOOL)
+        out = value.get_bool().value_unsafe();
+    else if (isNull(value))
+        out.reset();
+    else
+        failKind(key, Kind::Truth, value);
+}
+
+inline void readField(fields::Flag &out, json::Element value, std::string_view key)
+{
+    checkKind(Kind::Truth, value, key);
+    out = !isNull(value) && value.get_bool().value_unsafe();
+}
+
+void readField(fields::Text &out, json::Element value, std::string_view key);
+void readField(fields::Date &out, json::Element value, std::string_view key);
+void readField(fields::Picture &out, json::Element value, std::string_view key);
+
 // A date-time that was missing or null reads as 1 January 1990; other fields stay as read.
 inline void applyReadDefault(fields::Date &date)
 {

@@ -36,7 +36,7 @@ int KeyIndex::lookup(std::string_view key) const
 {
     for (std::size_t slot = hashKey(key) & m_mask;; slot = (slot + 1) & m_mask) {
         const int index = m_buckets[slot];
-        if (index < 0 || m_keys[index] == key)
+        if (index < 0 || sameBytes(m_keys[index], key))
             return index;
     }
 }

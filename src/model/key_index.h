@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -16,12 +17,32 @@ public:
     // Position of `key`, or -1 when the table has no such key. `expected` is the likely position.
     int find(std::string_view key, int expected) const
     {
-        if (expected < int(m_keys.size()) && m_keys[expected] == key)
+        if (expected < int(m_keys.size()) && sameBytes(m_keys[expected], key))
             return expected;
         return lookup(key);
     }
     int size() const { return int(m_keys.size()); }
     std::string_view key(int index) const { return m_keys[index]; }
+
+    // Equality of short texts with word-sized loads; inline, where a memcmp call would cost more
+    // than the comparison itself.
+    static bool sameBytes(std::string_view a, std::string_view b)
+    {
+        if (a.size() != b.size())
+            return false;
+        std::size_t i = 0;
+        for (; i + 8 <= a.size(); i += 8) {
+            std::uint64_t x, y;
+            std::memcpy(&x, a.data() + i, 8);
+            std::memcpy(&y, b.data() + i, 8);
+            if (x != y)
+                return false;
+        }
+        for (; i < a.size(); ++i)
+            if (a[i] != b[i])
+                return false;
+        return true;
+    }
 
 private:
     int lookup(std::string_view key) const;

@@ -17,10 +17,16 @@
     {#key, ::tabivo::model::kindOf<::tabivo::fields::Type>(),                                      \
      [](Record &r, const ::tabivo::model::Scalar &v, std::string_view k) {                         \
          ::tabivo::model::readField(r.member, v, k);                                               \
+     },                                                                                            \
+     [](Record &r, ::tabivo::json::Element v, std::string_view k) {                                \
+         ::tabivo::model::readField(r.member, v, k);                                               \
      }},
 #define TABIVO_CHECK_SLOT(Type, key)                                                               \
     {#key, ::tabivo::model::kindOf<::tabivo::fields::Type>(),                                      \
      [](Record &, const ::tabivo::model::Scalar &v, std::string_view k) {                          \
+         ::tabivo::model::checkKind(::tabivo::model::kindOf<::tabivo::fields::Type>(), v, k);       \
+     },                                                                                            \
+     [](Record &, ::tabivo::json::Element v, std::string_view k) {                                 \
          ::tabivo::model::checkKind(::tabivo::model::kindOf<::tabivo::fields::Type>(), v, k);       \
      }},
 

@@ -7,6 +7,7 @@
 #include "key_index.h"
 
 #include <bitset>
+#include <type_traits>
 #include <vector>
 
 namespace tabivo::model {
@@ -17,6 +18,7 @@ struct FieldSlot
     std::string_view key;
     Kind kind;
     void (*read)(Record &record, const Scalar &value, std::string_view key);
+    void (*readElement)(Record &record, json::Element value, std::string_view key);
 };
 
 template<typename Record>
@@ -39,7 +41,7 @@ public:
         Record record{};
         Reading reading;
         for (const auto field : object)
-            store(record, reading, field.key, scalarOf(field.value), false);
+            store(record, reading, field.key, field.value, false);
         return record;
     }
 
@@ -67,7 +69,9 @@ private:
         int expected = 0;
     };
 
-    void store(Record &record, Reading &reading, std::string_view key, const Scalar &value,
+    // `Value` is a simdjson element (pushed records) or a Scalar (owned values).
+    template<typename Value>
+    void store(Record &record, Reading &reading, std::string_view key, const Value &value,
                bool strictKeys) const
     {
         const int index = m_index.find(key, reading.expected);
@@ -83,7 +87,10 @@ private:
             return;
         }
         reading.seen.set(index);
-        slot.read(record, value, slot.key);
+        if constexpr (std::is_same_v<Value, Scalar>)
+            slot.read(record, value, slot.key);
+        else
+            slot.readElement(record, value, slot.key);
     }
 
     [[noreturn]] static void failNotObject(const char *kind)
