@@ -76,7 +76,7 @@ private slots:
         QVERIFY(OrderMaster::fromJson(*json::parse(payload.headerText)) == OrderMaster::fromJson(header.toMap()));
         const auto lines = json::parse(payload.linesText);
         QCOMPARE(lines->toArray().size(), size_t(2));
-        QVERIFY(OrderEntry::fromJson(lines->toArray().at(1)) == cart.at(1));
+        QVERIFY(OrderEntry::fromJson(lines->toArray().at(1)) == OrderEntry::fromJson(cart.at(1).toMap()));
         QCOMPARE(payload.sentLines, cart);
     }
 
