@@ -221,10 +221,10 @@ AdminReply AdminApi::sendOrderReply(const json::Value &body)
     return AdminReply{};
 }
 
-AdminReply AdminApi::releaseOrders(const json::Value &body)
+AdminReply AdminApi::releaseOrders(const json::Value &)
 {
     const int held = m_server.orderReplies().heldCount();
-    m_server.orderReplies().release(truth(body, "apply", true));
+    m_server.orderReplies().release();
     logLine(QStringLiteral("control    released %1 held order(s)").arg(held));
     return okWith({{"released", held}});
 }

@@ -18,7 +18,7 @@ QString AdminApi::usage()
   POST /admin/lastOrder        {"on":true,"minutes":20}  announce (or withdraw) last order to every device
   POST /admin/sendOrderReply   {"mode":"normal"|"delay"|"withhold"|"error"[,"delayMs":N]}
                                how "sendOrder" is answered; a held order is taken when answered
-  POST /admin/releaseOrders    {"apply":true|false}  answer the withheld orders (false: with an error)
+  POST /admin/releaseOrders    take and answer every withheld order
   POST /admin/silent           {"on":true|false}  stop or resume keep-alive pings
   POST /admin/drop             cut every connection without a close message
   POST /admin/push             {"method":M,"args":[...][,"connectionId":C]}  call any client method

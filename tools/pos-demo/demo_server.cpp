@@ -103,7 +103,12 @@ void DemoServer::registerMethods()
         });
     }
     m_hub.onAsync(QStringLiteral("sendOrder"), [this](const QString &id, json::Array args) {
-        return sendOrder(id, std::move(args));
+        // The hub hands us its id from a temporary inside a co_await expression, and GCC 12 then
+        // releases that temporary's text once more than it was taken; one retained copy per call
+        // keeps the connection's id alive. Harmless once the hub names the value instead.
+        m_compensatedIds.push_back(id);
+        const QString ownId = id;
+        return sendOrder(ownId, std::move(args));
     });
 }
 
@@ -117,23 +122,48 @@ json::Value DemoServer::run(const QString &connectionId, const QString &method, 
     }
 }
 
-QCoro::Task<json::Value> DemoServer::sendOrder(QString connectionId, json::Array args)
+// Errors of "sendOrder" are thrown here, before a coroutine runs, so no exception ends a
+// suspended task (see registerMethods).
+QCoro::Task<json::Value> DemoServer::sendOrder(const QString &connectionId, json::Array args)
 {
     const OrderReplyMode mode = m_replies.mode();
     if (mode == OrderReplyMode::Error) {
         logLine(QStringLiteral("refuse     %1 sendOrder (reply mode error)").arg(shortId(connectionId)));
         throw signalr::HubError("the POS refused the order");
     }
+    if (mode == OrderReplyMode::Normal)
+        return ready(run(connectionId, QStringLiteral("sendOrder"), args));
+    try {
+        m_methods.checkSendOrder(args);
+    } catch (const MethodError &error) {
+        logLine(QStringLiteral("error      %1 sendOrder: %2").arg(shortId(connectionId), QString::fromUtf8(error.what())));
+        throw signalr::HubError(error.what());
+    }
+    return heldOrder(connectionId, std::move(args), mode);
+}
+
+QCoro::Task<json::Value> DemoServer::ready(json::Value result)
+{
+    co_return result;
+}
+
+// A delayed or withheld send is taken when its reply goes out; it was checked on arrival, and
+// should the table have changed meanwhile, the failure is logged and the reply carries no id.
+QCoro::Task<json::Value> DemoServer::heldOrder(QString connectionId, json::Array args, OrderReplyMode mode)
+{
     if (mode == OrderReplyMode::Delay) {
         co_await QCoro::sleepFor(std::chrono::milliseconds(m_replies.delayMs()));
-    } else if (mode == OrderReplyMode::Withhold) {
+    } else {
         m_replies.holdStarted();
-        const bool apply = co_await qCoro(&m_replies, &OrderReplies::released);
+        co_await qCoro(&m_replies, &OrderReplies::released);
         m_replies.holdEnded();
-        if (!apply)
-            throw signalr::HubError("the POS dropped the order");
     }
-    co_return run(connectionId, QStringLiteral("sendOrder"), args);
+    try {
+        co_return m_methods.invoke(connectionId, QStringLiteral("sendOrder"), args);
+    } catch (const MethodError &error) {
+        logLine(QStringLiteral("error      %1 held sendOrder: %2").arg(shortId(connectionId), QString::fromUtf8(error.what())));
+    }
+    co_return json::Value();
 }
 
 void DemoServer::recordFrame(const QString &connectionId, std::string_view record)

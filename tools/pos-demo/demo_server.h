@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace tabivo::posdemo {
 
@@ -55,7 +56,9 @@ private:
 
     void registerMethods();
     json::Value run(const QString &connectionId, const QString &method, const json::Array &args);
-    QCoro::Task<json::Value> sendOrder(QString connectionId, json::Array args);
+    QCoro::Task<json::Value> sendOrder(const QString &connectionId, json::Array args);
+    static QCoro::Task<json::Value> ready(json::Value result);
+    QCoro::Task<json::Value> heldOrder(QString connectionId, json::Array args, OrderReplyMode mode);
     void recordFrame(const QString &connectionId, std::string_view record);
 
     PosState m_state;
@@ -65,6 +68,7 @@ private:
     OrderReplies m_replies;
     std::unique_ptr<AdminHttp> m_admin;
     DataSource m_source;
+    std::vector<QString> m_compensatedIds;
 };
 
 } // namespace tabivo::posdemo

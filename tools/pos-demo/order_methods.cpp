@@ -37,28 +37,41 @@ void PosMethods::addOrderMethods()
         [this](const QString &, const MethodArgs &args) { return deliveryCheckOut(args); });
 }
 
-json::Value PosMethods::sendOrder(const MethodArgs &args)
+PosMethods::CheckedOrder PosMethods::checkOrder(const MethodArgs &args)
 {
     args.expectCount(2);
-    json::Value header = readHeaderArg(args, 0);
-    json::Array entries = readEntriesArg(args, 1);
-    if (entries.empty())
+    CheckedOrder order{readHeaderArg(args, 0), readEntriesArg(args, 1)};
+    if (order.entries.empty())
         args.fail("the order has no lines");
-    const std::int64_t tableId = intField(header, "tableId", -1);
+    const std::int64_t tableId = intField(order.header, "tableId", -1);
     if (tableId != takeAwayTableId)
         existingTable(args, tableId);
-    std::int64_t orderId = intField(header, "orderId", 0);
+    const std::int64_t orderId = intField(order.header, "orderId", 0);
     if (orderId > 0) {
-        json::Value *open = m_state.order(orderId);
+        const json::Value *open = m_state.order(orderId);
         if (!open)
             args.fail("order " + std::to_string(orderId) + " is not open");
         if (intField(*open, "tableId", -1) != tableId)
             args.fail("order " + std::to_string(orderId) + " belongs to another table");
-        addToOrder(*open, header);
-    } else {
-        orderId = createOrder(std::move(header));
     }
-    addEntries(orderId, std::move(entries));
+    return order;
+}
+
+void PosMethods::checkSendOrder(const json::Array &args)
+{
+    checkOrder(MethodArgs(args));
+}
+
+json::Value PosMethods::sendOrder(const MethodArgs &args)
+{
+    CheckedOrder checked = checkOrder(args);
+    const std::int64_t tableId = intField(checked.header, "tableId", -1);
+    std::int64_t orderId = intField(checked.header, "orderId", 0);
+    if (orderId > 0)
+        addToOrder(*m_state.order(orderId), checked.header);
+    else
+        orderId = createOrder(std::move(checked.header));
+    addEntries(orderId, std::move(checked.entries));
     json::Value &order = *m_state.order(orderId);
     m_state.updateTotals(order);
     const bool tablesChanged = openTableFor(tableId, order);

@@ -24,9 +24,9 @@ void OrderReplies::set(OrderReplyMode mode, int delayMs)
     m_delayMs = delayMs;
 }
 
-void OrderReplies::release(bool apply)
+void OrderReplies::release()
 {
-    emit released(apply);
+    emit released();
 }
 
 bool OrderReplies::parseMode(const QString &text, OrderReplyMode *mode)

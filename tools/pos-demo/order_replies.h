@@ -19,8 +19,8 @@ public:
     int heldCount() const { return m_held; }
     void set(OrderReplyMode mode, int delayMs = 0);
 
-    // Releases every withheld send: taken and answered (`apply`), or answered with an error.
-    void release(bool apply);
+    // Releases every withheld send: each is taken and answered.
+    void release();
     void holdStarted() { ++m_held; }
     void holdEnded() { --m_held; }
 
@@ -28,7 +28,7 @@ public:
     static QString modeName(OrderReplyMode mode);
 
 signals:
-    void released(bool apply);
+    void released();
 
 private:
     OrderReplyMode m_mode = OrderReplyMode::Normal;

@@ -29,6 +29,9 @@ public:
     // Runs one method; throws MethodError for bad arguments and for a name not in the catalogue.
     json::Value invoke(const QString &caller, const QString &method, const json::Array &args);
 
+    // The checks of "sendOrder" alone, with no change: throws MethodError as the method would.
+    void checkSendOrder(const json::Array &args);
+
     // Called for every new connection: tells it whether the kitchen already closed.
     void greet(const QString &connectionId);
 
@@ -59,6 +62,12 @@ private:
     json::Value moveTable(const MethodArgs &args);
     json::Value setCustomerCount(const MethodArgs &args);
     json::Value callStaff(const MethodArgs &args);
+    struct CheckedOrder
+    {
+        json::Value header;
+        json::Array entries;
+    };
+    CheckedOrder checkOrder(const MethodArgs &args);
     json::Value sendOrder(const MethodArgs &args);
     json::Value setServeOrder(const MethodArgs &args);
     json::Value deliveryCheckOut(const MethodArgs &args);
