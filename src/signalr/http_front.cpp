@@ -3,16 +3,18 @@
 #include "hub_server.h"
 #include "server_connection.h"
 #include "server_sinks.h"
+#include "websocket_connection.h"
 
 #include <json_value.h>
 
+#include <QTcpSocket>
 #include <QUrlQuery>
+
+#include <memory>
 
 namespace tabivo::signalr {
 
 namespace {
-
-using Method = QHttpServerRequest::Method;
 
 QString connectionToken(const QUrl &url)
 {
@@ -28,66 +30,89 @@ json::Value transportEntry(TransportType type)
                         {"transferFormats", json::Value(std::move(formats))}};
 }
 
-json::Value negotiateError(const std::string &error)
+QByteArray negotiateError(const std::string &error)
 {
-    return json::Object{{"error", json::Value(error)}};
+    return QByteArray::fromStdString(json::write(json::Object{{"error", json::Value(error)}}));
 }
 
 } // namespace
 
 HttpFront::HttpFront(HubServer &server) : m_server(server)
 {
-    connect(this, &QAbstractHttpServer::newWebSocketConnection, this, &HttpFront::acceptWebSockets);
+    connect(&m_listener, &QTcpServer::newConnection, this, &HttpFront::accept);
 }
 
-bool HttpFront::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
+bool HttpFront::listen(const QHostAddress &address, quint16 port)
 {
-    const QString path = request.url().path();
+    return m_listener.listen(address, port);
+}
+
+void HttpFront::accept()
+{
+    while (QTcpSocket *socket = m_listener.nextPendingConnection()) {
+        auto reader = std::make_shared<HttpRequestReader>();
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket, reader] { serve(socket, reader.get()); });
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    }
+}
+
+void HttpFront::serve(QTcpSocket *socket, HttpRequestReader *reader)
+{
+    reader->append(socket->readAll());
+    while (auto request = reader->next()) {
+        if (!handle(*request, socket, reader))
+            return; // upgraded: the socket is no longer ours
+    }
+    if (reader->failed()) {
+        writeHttpResponse(socket, 400, "Malformed request");
+        socket->disconnectFromHost();
+    }
+}
+
+bool HttpFront::handle(const HttpRequest &request, QTcpSocket *socket, HttpRequestReader *reader)
+{
+    const QString path = request.url.path();
     if (path == m_server.hubPath() + QStringLiteral("/negotiate")) {
-        if (request.method() != Method::Post)
+        if (request.method != "POST")
             writeHttpResponse(socket, 405);
         else
             negotiate(request, socket);
         return true;
     }
-    if (path != m_server.hubPath())
-        return false;
-    if (request.value("upgrade").compare("websocket", Qt::CaseInsensitive) == 0)
-        return upgrade(request); // writes nothing, so the upgrade goes on to the WebSocket side
-    const QString token = connectionToken(request.url());
+    if (path != m_server.hubPath()) {
+        writeHttpResponse(socket, 404);
+        return true;
+    }
+    if (request.header("upgrade").compare("websocket", Qt::CaseInsensitive) == 0)
+        return !upgrade(request, socket, reader);
+    const QString token = connectionToken(request.url);
     if (token.isEmpty()) {
         writeHttpResponse(socket, 400, "Connection ID required");
         return true;
     }
     ServerConnection *connection = m_server.findByToken(token);
-    if (!connection) {
+    if (!connection)
         writeHttpResponse(socket, 404, "No Connection with that ID");
-        return true;
-    }
-    switch (request.method()) {
-    case Method::Get: get(request, socket, connection); break;
-    case Method::Post: post(request, socket, connection); break;
-    case Method::Delete: remove(socket, connection); break;
-    default: writeHttpResponse(socket, 405); break;
-    }
+    else if (request.method == "GET")
+        get(request, socket, connection);
+    else if (request.method == "POST")
+        post(request, socket, connection);
+    else if (request.method == "DELETE")
+        remove(socket, connection);
+    else
+        writeHttpResponse(socket, 405);
     return true;
 }
 
-void HttpFront::missingHandler(const QHttpServerRequest &, QTcpSocket *socket)
+QByteArray HttpFront::negotiateBody(const HttpRequest &request)
 {
-    writeHttpResponse(socket, 404);
-}
-
-QByteArray HttpFront::negotiateBody(const QHttpServerRequest &request)
-{
-    const QUrlQuery query(request.url());
+    const QUrlQuery query(request.url);
     std::int64_t version = 0;
     if (query.hasQueryItem(QStringLiteral("negotiateVersion"))) {
         bool ok = false;
         version = query.queryItemValue(QStringLiteral("negotiateVersion")).toLongLong(&ok);
         if (!ok)
-            return QByteArray::fromStdString(
-                json::write(negotiateError("The client requested a non-integer protocol version.")));
+            return negotiateError("The client requested a non-integer protocol version.");
         version = std::clamp<std::int64_t>(version, 0, 1);
     }
     ServerConnection *connection = m_server.createConnection(version >= 1);
@@ -103,65 +128,64 @@ QByteArray HttpFront::negotiateBody(const QHttpServerRequest &request)
     return QByteArray::fromStdString(json::write(json::Value(std::move(body))));
 }
 
-void HttpFront::negotiate(const QHttpServerRequest &request, QTcpSocket *socket)
+void HttpFront::negotiate(const HttpRequest &request, QTcpSocket *socket)
 {
     writeHttpResponse(socket, 200, negotiateBody(request), "application/json");
 }
 
-bool HttpFront::upgrade(const QHttpServerRequest &request)
+bool HttpFront::upgrade(const HttpRequest &request, QTcpSocket *socket, HttpRequestReader *reader)
 {
-    if (!m_server.transports().testFlag(TransportType::WebSockets))
+    const QString token = connectionToken(request.url);
+    // A client that skipped negotiation gets a fresh connection.
+    ServerConnection *connection = token.isEmpty() ? m_server.createConnection(false) : m_server.findByToken(token);
+    const QByteArray key = request.header("sec-websocket-key");
+    if (!m_server.transports().testFlag(TransportType::WebSockets) || key.isEmpty()) {
+        writeHttpResponse(socket, 400, "Not a WebSocket upgrade this server accepts");
         return false;
-    const QString token = connectionToken(request.url());
-    if (token.isEmpty())
-        return true; // a client that skipped negotiation gets a fresh connection
-    ServerConnection *connection = m_server.findByToken(token);
-    return connection && !connection->transport();
-}
-
-void HttpFront::acceptWebSockets()
-{
-    while (hasPendingWebSocketConnections()) {
-        std::unique_ptr<QWebSocket> socket = nextPendingWebSocketConnection();
-        const QString token = connectionToken(socket->requestUrl());
-        ServerConnection *connection =
-            token.isEmpty() ? m_server.createConnection(false) : m_server.findByToken(token);
-        if (!connection || connection->transport()) {
-            socket->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("Unknown connection"));
-            socket.release()->deleteLater();
-            continue;
-        }
-        connection->attachWebSocket(std::move(socket));
     }
+    if (!connection) {
+        writeHttpResponse(socket, 404, "No Connection with that ID");
+        return false;
+    }
+    if (connection->transport()) {
+        writeHttpResponse(socket, 409, "Cannot change transports mid-connection");
+        return false;
+    }
+    socket->disconnect(this);
+    socket->disconnect(socket); // the front's delete-on-disconnect; the connection owns it now
+    socket->write("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                  "Sec-WebSocket-Accept: " + WebSocketConnection::acceptKey(key) + "\r\n\r\n");
+    auto *webSocket = new WebSocketConnection(socket, WebSocketConnection::Role::Server, reader->takeRest());
+    connection->attachWebSocket(webSocket);
+    return true;
 }
 
-void HttpFront::get(const QHttpServerRequest &request, QTcpSocket *socket, ServerConnection *connection)
+void HttpFront::get(const HttpRequest &request, QTcpSocket *socket, ServerConnection *connection)
 {
     const auto bound = connection->transport();
-    if (request.value("accept").contains("text/event-stream")) {
+    if (request.header("accept").contains("text/event-stream")) {
         if (bound || !m_server.transports().testFlag(TransportType::ServerSentEvents)) {
-            writeHttpResponse(socket, bound ? 400 : 404, "Cannot change transports mid-connection");
+            writeHttpResponse(socket, 400, "Cannot change transports mid-connection");
             return;
         }
         connection->attachEventStream(socket);
         return;
     }
-    if ((bound && bound != TransportType::LongPolling)
-        || !m_server.transports().testFlag(TransportType::LongPolling)) {
+    if ((bound && bound != TransportType::LongPolling) || !m_server.transports().testFlag(TransportType::LongPolling)) {
         writeHttpResponse(socket, 400, "Cannot change transports mid-connection");
         return;
     }
     connection->poll(socket);
 }
 
-void HttpFront::post(const QHttpServerRequest &request, QTcpSocket *socket, ServerConnection *connection)
+void HttpFront::post(const HttpRequest &request, QTcpSocket *socket, ServerConnection *connection)
 {
     if (connection->transport() == TransportType::WebSockets) {
         writeHttpResponse(socket, 405, "POST requests are not allowed for WebSocket connections.");
         return;
     }
     writeHttpResponse(socket, 200);
-    connection->receive(request.body());
+    connection->receive(request.body);
 }
 
 void HttpFront::remove(QTcpSocket *socket, ServerConnection *connection)

@@ -1,35 +1,44 @@
-// The HTTP side of the hub server: routes negotiate, WebSocket upgrades, event streams, polls,
-// sends and deletes on the hub path to the hub server's connections.
+// The HTTP side of the hub server, on its own TCP listener: routes negotiate, WebSocket
+// upgrades, event streams, polls, sends and deletes on the hub path to the hub server's
+// connections. Upgraded sockets go to our WebSocketConnection, which moves large messages far
+// faster than QWebSocket, and QHttpServer 6.4 cannot hand an upgraded socket to anything else.
 #pragma once
 
-#include <QAbstractHttpServer>
-#include <QHttpServerRequest>
+#include "http_request.h"
+
+#include <QHostAddress>
+#include <QObject>
+#include <QTcpServer>
 
 namespace tabivo::signalr {
 
 class HubServer;
 class ServerConnection;
 
-class HttpFront : public QAbstractHttpServer
+class HttpFront : public QObject
 {
     Q_OBJECT
 public:
     explicit HttpFront(HubServer &server);
 
-protected:
-    bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
-    void missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) override;
+    bool listen(const QHostAddress &address, quint16 port);
+    quint16 port() const { return m_listener.serverPort(); }
 
 private:
-    void negotiate(const QHttpServerRequest &request, QTcpSocket *socket);
-    bool upgrade(const QHttpServerRequest &request);
-    void get(const QHttpServerRequest &request, QTcpSocket *socket, ServerConnection *connection);
-    void post(const QHttpServerRequest &request, QTcpSocket *socket, ServerConnection *connection);
+    void accept();
+    void serve(QTcpSocket *socket, HttpRequestReader *reader);
+    // False when the socket now belongs to a WebSocket connection.
+    bool handle(const HttpRequest &request, QTcpSocket *socket, HttpRequestReader *reader);
+    void negotiate(const HttpRequest &request, QTcpSocket *socket);
+    // True when the socket now belongs to a WebSocket connection.
+    bool upgrade(const HttpRequest &request, QTcpSocket *socket, HttpRequestReader *reader);
+    void get(const HttpRequest &request, QTcpSocket *socket, ServerConnection *connection);
+    void post(const HttpRequest &request, QTcpSocket *socket, ServerConnection *connection);
     void remove(QTcpSocket *socket, ServerConnection *connection);
-    void acceptWebSockets();
-    QByteArray negotiateBody(const QHttpServerRequest &request);
+    QByteArray negotiateBody(const HttpRequest &request);
 
     HubServer &m_server;
+    QTcpServer m_listener;
 };
 
 } // namespace tabivo::signalr

@@ -48,13 +48,9 @@ HubServer::~HubServer()
 
 bool HubServer::listen(const QHostAddress &address, quint16 port)
 {
-    auto *server = new QTcpServer(m_front.get());
-    if (!server->listen(address, port)) {
-        delete server;
+    if (!m_front->listen(address, port))
         return false;
-    }
-    m_front->bind(server);
-    m_port = server->serverPort();
+    m_port = m_front->port();
     return true;
 }
 
@@ -82,6 +78,20 @@ void HubServer::sendAll(const QString &method, const json::Array &args)
     const QByteArray record = bytes(protocol::invocation({}, method, args));
     for (const auto &[id, connection] : m_byId)
         connection->sendRecords(record);
+}
+
+QByteArray HubServer::writeInvocation(const QString &method, const json::Array &args)
+{
+    return bytes(protocol::invocation({}, method, args));
+}
+
+bool HubServer::sendWritten(const QString &connectionId, const QByteArray &invocation)
+{
+    const auto found = m_byId.find(connectionId);
+    if (found == m_byId.end())
+        return false;
+    found->second->sendRecords(invocation);
+    return true;
 }
 
 QStringList HubServer::connectionIds() const

@@ -58,6 +58,9 @@ public:
     // Calls a client method (no reply expected); false when the connection is unknown.
     bool sendTo(const QString &connectionId, const QString &method, const json::Array &args);
     void sendAll(const QString &method, const json::Array &args);
+    // A call written once and sent many times (large pushes to several clients, benchmarks).
+    static QByteArray writeInvocation(const QString &method, const json::Array &args);
+    bool sendWritten(const QString &connectionId, const QByteArray &invocation);
     QStringList connectionIds() const;
 
     // Sends a Close message (with `error` when not empty) to every connection and ends them.

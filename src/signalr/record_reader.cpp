@@ -27,17 +27,23 @@ void RecordReader::append(QByteArray payload)
 
 void RecordReader::ensurePadding()
 {
-    // After reserve(n), n bytes from data() are inside the allocation, so parsing a record may
-    // read up to the padding past the buffer's end.
-    m_buffer.reserve(m_buffer.size() + qsizetype(simdjson::SIMDJSON_PADDING));
+    // Parsing a record may read up to the padding past the buffer's end, so that much must be
+    // allocated. A payload that came with room to spare is adopted without a copy; otherwise
+    // reserve(n) guarantees n bytes from data() inside the allocation.
+    const auto padding = qsizetype(simdjson::SIMDJSON_PADDING);
+    if (m_buffer.data_ptr().freeSpaceAtEnd() >= padding)
+        return;
+    m_buffer.reserve(m_buffer.size() + padding);
 }
 
 std::optional<std::string_view> RecordReader::next()
 {
     const char *begin = m_buffer.constData() + m_position;
     const std::size_t available = pendingBytes();
-    if (available == 0)
+    if (available == 0) {
+        clear();
         return std::nullopt;
+    }
     const void *found = std::memchr(begin + m_scanned, recordSeparator, available - m_scanned);
     if (!found) {
         m_scanned = available;

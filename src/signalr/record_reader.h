@@ -18,7 +18,8 @@ class RecordReader
 {
 public:
     void append(QByteArray payload);
-    // The next complete record without its separator; valid until the next append().
+    // The next complete record without its separator; valid until the next call to next() or
+    // append(). A fully read buffer is released, so a large payload is not held until the next.
     std::optional<std::string_view> next();
     // Bytes waiting for their separator.
     std::size_t pendingBytes() const { return std::size_t(m_buffer.size()) - m_position; }

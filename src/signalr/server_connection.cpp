@@ -59,12 +59,11 @@ void ServerConnection::bind(TransportType type, std::unique_ptr<ServerSink> sink
     m_sink = std::move(sink);
 }
 
-void ServerConnection::attachWebSocket(std::unique_ptr<QWebSocket> socket)
+void ServerConnection::attachWebSocket(WebSocketConnection *socket)
 {
     bind(TransportType::WebSockets,
          std::make_unique<WebSocketSink>(
-             std::move(socket), [this](const QByteArray &payload) { receive(payload); },
-             [this] { transportClosed(); }));
+             socket, [this](const QByteArray &payload) { receive(payload); }, [this] { transportClosed(); }));
 }
 
 void ServerConnection::attachEventStream(QTcpSocket *socket)

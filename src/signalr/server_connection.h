@@ -18,6 +18,7 @@
 namespace tabivo::signalr {
 
 class HubServer;
+class WebSocketConnection;
 
 class ServerConnection : public QObject
 {
@@ -31,7 +32,7 @@ public:
     std::optional<TransportType> transport() const { return m_transport; }
     bool connected() const { return m_handshakeDone && !m_ended; }
 
-    void attachWebSocket(std::unique_ptr<QWebSocket> socket);
+    void attachWebSocket(WebSocketConnection *socket);
     void attachEventStream(QTcpSocket *socket);
     // A Long Polling GET; the first one binds the transport and is answered at once.
     void poll(QTcpSocket *socket);

@@ -1,5 +1,7 @@
 #include "server_sinks.h"
 
+#include "websocket_connection.h"
+
 namespace tabivo::signalr {
 
 namespace {
@@ -33,36 +35,41 @@ void writeHttpResponse(QTcpSocket *socket, int status, const QByteArray &body, c
         socket->write(body);
 }
 
-WebSocketSink::WebSocketSink(std::unique_ptr<QWebSocket> socket,
-                             std::function<void(const QByteArray &)> onMessage, std::function<void()> onClosed)
-    : m_socket(std::move(socket))
+WebSocketSink::WebSocketSink(WebSocketConnection *socket, std::function<void(const QByteArray &)> onMessage,
+                             std::function<void()> onClosed)
+    : m_socket(socket)
 {
-    QObject::connect(m_socket.get(), &QWebSocket::textMessageReceived, m_socket.get(),
-                     [onMessage](const QString &message) { onMessage(message.toUtf8()); });
-    QObject::connect(m_socket.get(), &QWebSocket::binaryMessageReceived, m_socket.get(), onMessage);
-    QObject::connect(m_socket.get(), &QWebSocket::disconnected, m_socket.get(), std::move(onClosed));
+    // The server reads binary messages as UTF-8 too, as the reference server's byte pipe does.
+    QObject::connect(socket, &WebSocketConnection::textReceived, socket, onMessage);
+    QObject::connect(socket, &WebSocketConnection::binaryReceived, socket, onMessage);
+    QObject::connect(socket, &WebSocketConnection::closed, socket, std::move(onClosed));
 }
 
 WebSocketSink::~WebSocketSink()
 {
+    if (!m_socket)
+        return;
     m_socket->disconnect();
     m_socket->abort();
-    m_socket.release()->deleteLater();
+    m_socket->deleteLater();
 }
 
 void WebSocketSink::write(const QByteArray &records)
 {
-    m_socket->sendTextMessage(QString::fromUtf8(records));
+    if (m_socket)
+        m_socket->sendText(records);
 }
 
 void WebSocketSink::end()
 {
-    m_socket->close(QWebSocketProtocol::CloseCodeNormal);
+    if (m_socket)
+        m_socket->close(1000);
 }
 
 void WebSocketSink::abort()
 {
-    m_socket->abort();
+    if (m_socket)
+        m_socket->abort();
 }
 
 EventStreamSink::EventStreamSink(QTcpSocket *socket, std::function<void()> onClosed) : m_socket(socket)

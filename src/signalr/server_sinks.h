@@ -7,7 +7,6 @@
 #include <QByteArray>
 #include <QPointer>
 #include <QTcpSocket>
-#include <QWebSocket>
 
 #include <chrono>
 #include <functional>
@@ -18,6 +17,8 @@ namespace tabivo::signalr {
 // Writes a complete HTTP/1.1 response on a socket the HTTP front handed over.
 void writeHttpResponse(QTcpSocket *socket, int status, const QByteArray &body = {},
                        const QByteArray &contentType = "text/plain");
+
+class WebSocketConnection;
 
 class ServerSink
 {
@@ -34,7 +35,7 @@ class WebSocketSink : public ServerSink
 {
 public:
     // `onClosed` runs once when the socket is gone.
-    WebSocketSink(std::unique_ptr<QWebSocket> socket, std::function<void(const QByteArray &)> onMessage,
+    WebSocketSink(WebSocketConnection *socket, std::function<void(const QByteArray &)> onMessage,
                   std::function<void()> onClosed);
     ~WebSocketSink() override;
     void write(const QByteArray &records) override;
@@ -42,7 +43,7 @@ public:
     void abort() override;
 
 private:
-    std::unique_ptr<QWebSocket> m_socket;
+    QPointer<WebSocketConnection> m_socket;
 };
 
 class EventStreamSink : public ServerSink

@@ -3,61 +3,99 @@
 #include "hub_error.h"
 #include "pending_call.h"
 
-#include <QNetworkRequest>
-#include <QTimer>
+#include <QRandomGenerator>
+#include <QTcpSocket>
 
 namespace tabivo::signalr {
+
+namespace {
+
+QByteArray upgradeRequest(const QUrl &url, const QByteArray &key, const QString &accessToken)
+{
+    QByteArray target = url.path(QUrl::FullyEncoded).toUtf8();
+    if (target.isEmpty())
+        target = "/";
+    if (url.hasQuery())
+        target += '?' + url.query(QUrl::FullyEncoded).toUtf8();
+    QByteArray request = "GET " + target + " HTTP/1.1\r\nHost: " + url.host().toUtf8() + ':'
+        + QByteArray::number(url.port(80)) + "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+        + "Sec-WebSocket-Key: " + key + "\r\nSec-WebSocket-Version: 13\r\n";
+    if (!accessToken.isEmpty())
+        request += "Authorization: Bearer " + accessToken.toUtf8() + "\r\n";
+    return request + "\r\n";
+}
+
+// Checks the upgrade response head; returns why it is refused, or nothing.
+QString refusal(const QByteArray &head, const QByteArray &key)
+{
+    const QList<QByteArray> lines = head.split('\n');
+    const QList<QByteArray> status = lines.value(0).trimmed().split(' ');
+    if (status.value(1) != "101")
+        return QStringLiteral("the server answered %1").arg(QString::fromUtf8(lines.value(0).trimmed()));
+    for (const QByteArray &line : lines)
+        if (line.toLower().startsWith("sec-websocket-accept:")
+            && line.mid(21).trimmed() == WebSocketConnection::acceptKey(key))
+            return {};
+    return QStringLiteral("the server's Sec-WebSocket-Accept does not match");
+}
+
+} // namespace
 
 WebSocketTransport::WebSocketTransport(QString accessToken, QObject *parent)
     : Transport(parent), m_accessToken(std::move(accessToken))
 {
-    connect(&m_socket, &QWebSocket::textMessageReceived, this,
-            [this](const QString &message) { emit received(message.toUtf8()); });
-    connect(&m_socket, &QWebSocket::binaryMessageReceived, this, [this] {
-        m_failure = QStringLiteral("Invalid input for JSON hub protocol. Expected a string.");
-        m_socket.abort();
-    });
-    connect(&m_socket, &QWebSocket::disconnected, this, &WebSocketTransport::onDisconnected);
 }
 
-WebSocketTransport::~WebSocketTransport()
+WebSocketTransport::~WebSocketTransport() = default;
+
+QCoro::Task<QByteArray> WebSocketTransport::upgrade(QTcpSocket *socket, const QUrl &url)
 {
-    m_socket.disconnect(this);
-    m_socket.abort();
+    auto answered = std::make_shared<PendingCall>();
+    QByteArray received;
+    QByteArray key(16, Qt::Uninitialized);
+    QRandomGenerator::global()->fillRange(reinterpret_cast<quint32 *>(key.data()), 4);
+    key = key.toBase64();
+    connect(socket, &QTcpSocket::connected, this, [socket, url, key, this] {
+        socket->write(upgradeRequest(url, key, m_accessToken));
+    });
+    connect(socket, &QTcpSocket::readyRead, this, [socket, answered, &received] {
+        received += socket->readAll();
+        if (received.contains("\r\n\r\n"))
+            answered->resolve({});
+    });
+    connect(socket, &QTcpSocket::errorOccurred, this, [socket, answered] { answered->fail(socket->errorString()); });
+    socket->connectToHost(url.host(), quint16(url.port(80)));
+    co_await PendingCall::wait(answered);
+    socket->disconnect(this);
+    const qsizetype end = received.indexOf("\r\n\r\n") + 4;
+    if (const QString why = refusal(received.left(end), key); !why.isEmpty())
+        throw HubError(QStringLiteral("WebSocket failed to connect: %1").arg(why));
+    co_return received.mid(end);
 }
 
 QCoro::Task<void> WebSocketTransport::start(QUrl url)
 {
-    url.setScheme(url.scheme() == QLatin1String("https") ? QStringLiteral("wss") : QStringLiteral("ws"));
-    QNetworkRequest request(url);
-    if (!m_accessToken.isEmpty())
-        request.setRawHeader("Authorization", "Bearer " + m_accessToken.toUtf8());
-    auto opened = std::make_shared<PendingCall>();
-    auto onConnected = connect(&m_socket, &QWebSocket::connected, this, [opened] { opened->resolve({}); });
-    auto onError = connect(&m_socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
-                           [this, opened] { opened->fail(m_socket.errorString()); });
-    auto onClosed = connect(&m_socket, &QWebSocket::disconnected, this, [this, opened] {
-        opened->fail(QStringLiteral("WebSocket failed to connect: %1").arg(m_socket.errorString()));
-    });
-    m_socket.open(request);
+    auto *socket = new QTcpSocket(this);
+    QByteArray pending;
     try {
-        co_await PendingCall::wait(opened);
+        pending = co_await upgrade(socket, url);
     } catch (...) {
-        disconnect(onConnected);
-        disconnect(onError);
-        disconnect(onClosed);
+        socket->deleteLater();
         throw;
     }
-    disconnect(onConnected);
-    disconnect(onError);
-    disconnect(onClosed);
-    m_open = true;
+    m_connection = new WebSocketConnection(socket, WebSocketConnection::Role::Client, pending, this);
+    connect(m_connection, &WebSocketConnection::textReceived, this, &Transport::received);
+    connect(m_connection, &WebSocketConnection::binaryReceived, this, [this] {
+        m_failure = QStringLiteral("Invalid input for JSON hub protocol. Expected a string.");
+        m_connection->abort();
+    });
+    connect(m_connection, &WebSocketConnection::closed, this, &WebSocketTransport::onClosed);
 }
 
 void WebSocketTransport::send(const QByteArray &records)
 {
-    if (m_open)
-        m_socket.sendTextMessage(QString::fromUtf8(records));
+    if (m_connection)
+        m_connection->sendText(records);
 }
 
 void WebSocketTransport::stop()
@@ -65,32 +103,21 @@ void WebSocketTransport::stop()
     if (ended() || m_stopping)
         return;
     m_stopping = true;
-    if (m_socket.state() == QAbstractSocket::UnconnectedState) {
+    if (!m_connection) {
         finish({});
         return;
     }
-    m_socket.close();
-    // A peer that never answers the close handshake must not keep us waiting.
-    QTimer::singleShot(5000, this, [this] { m_socket.abort(); finish({}); });
+    m_connection->close(1000); // closed follows when the peer answers, or after a guard time
 }
 
-void WebSocketTransport::onDisconnected()
+void WebSocketTransport::onClosed(int code, const QString &reason)
 {
-    if (!m_open)
-        return; // start() reports failures to connect
-    m_open = false;
-    if (!m_failure.isEmpty() || m_stopping) {
+    if (!m_failure.isEmpty() || m_stopping || code == 1000) {
         finish(m_failure);
         return;
     }
-    const auto code = m_socket.closeCode();
-    if (code == QWebSocketProtocol::CloseCodeNormal) {
-        finish({});
-        return;
-    }
-    const QString reason = m_socket.closeReason().isEmpty() ? QStringLiteral("no reason given")
-                                                            : m_socket.closeReason();
-    finish(QStringLiteral("WebSocket closed with status code: %1 (%2).").arg(int(code)).arg(reason));
+    const QString why = reason.isEmpty() ? QStringLiteral("no reason given") : reason;
+    finish(QStringLiteral("WebSocket closed with status code: %1 (%2).").arg(code).arg(why));
 }
 
 } // namespace tabivo::signalr

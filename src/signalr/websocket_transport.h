@@ -1,13 +1,14 @@
-// The WebSockets transport on QWebSocket: Text messages both ways; a Binary message is not
-// JSON hub protocol and ends the transport.
+// The WebSockets transport: our own upgrade and framing over a TCP socket (see
+// WebSocketConnection), Text messages both ways; a Binary message is not JSON hub protocol and
+// ends the transport. Plain ws:// only: the POS server is reached over the local network.
 #pragma once
 
-#include "timer_source.h"
 #include "transport.h"
+#include "websocket_connection.h"
 
 #include <QCoroTask>
+#include <QPointer>
 #include <QUrl>
-#include <QWebSocket>
 
 namespace tabivo::signalr {
 
@@ -18,20 +19,20 @@ public:
     explicit WebSocketTransport(QString accessToken = {}, QObject *parent = nullptr);
     ~WebSocketTransport() override;
 
-    // `url` is the http(s) connect URL; throws HubError when the upgrade fails.
+    // `url` is the http connect URL; throws HubError when the upgrade fails.
     QCoro::Task<void> start(QUrl url);
     void send(const QByteArray &records) override;
     void stop() override;
     TransportType type() const override { return TransportType::WebSockets; }
 
 private:
-    void onDisconnected();
+    QCoro::Task<QByteArray> upgrade(QTcpSocket *socket, const QUrl &url);
+    void onClosed(int code, const QString &reason);
 
     QString m_accessToken;
-    QWebSocket m_socket;
-    bool m_open = false;
-    bool m_stopping = false;
+    QPointer<WebSocketConnection> m_connection;
     QString m_failure;
+    bool m_stopping = false;
 };
 
 } // namespace tabivo::signalr
