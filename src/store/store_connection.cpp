@@ -51,6 +51,14 @@ QCoro::Task<void> runStart(HubConnection *connection, std::shared_ptr<StartOutco
     outcome->finished = true;
 }
 
+// The hub link's clock: real time unless a test brought its own.
+std::shared_ptr<tabivo::signalr::TimerSource> clockOf(std::shared_ptr<tabivo::signalr::TimerSource> &slot)
+{
+    if (!slot)
+        slot = tabivo::signalr::QtTimerSource::shared();
+    return slot;
+}
+
 bool isUnderWay(const HubConnection *connection)
 {
     const HubConnectionState state = connection->state();
@@ -96,14 +104,12 @@ void Vantro15Store::initHub()
 {
     printLine(QStringLiteral("=====  initHub with connectionUrl ") + connectionUrl() + QStringLiteral("=========="));
     retireConnection(hubConnection);
-    if (!m_hubTimers)
-        m_hubTimers = tabivo::signalr::QtTimerSource::shared();
-    auto *connection = new HubConnection(QUrl(connectionUrl()), m_hubTimers, this);
+    auto *connection = new HubConnection(QUrl(connectionUrl()), clockOf(m_hubTimers), this);
     connection->setKeepAliveInterval(kKeepAliveInterval);
     connection->setServerTimeout(kServerTimeout);
     hubConnection = connection;
     // The class-wide slot must not point at a connection that went away with its store.
-    connect(connection, &QObject::destroyed, connection, [connection] {
+    connect(connection, &QObject::destroyed, [connection] {
         if (hubConnection == connection)
             hubConnection = nullptr;
     });
@@ -169,7 +175,8 @@ QCoro::Task<void> Vantro15Store::serverStartError()
         co_return;
     m_errorRestartPending = true;
     QPointer<Vantro15Store> self(this);
-    co_await tabivo::waitOn(m_hubTimers, kStartRetryDelay);
+    const auto clock = clockOf(m_hubTimers); // named: no owning temporary in the co_await
+    co_await tabivo::waitOn(clock, kStartRetryDelay);
     if (!self)
         co_return;
     m_errorRestartPending = false;
@@ -190,7 +197,9 @@ void Vantro15Store::connectionClose(std::optional<QString> error)
         assign(m_orderMutex, false, &Vantro15Store::orderMutexChanged);
     }
     if (!hubConnection || hubConnection->state() != HubConnectionState::Disconnected) {
-        printLine(QStringLiteral("disConnection error ") + QString::fromUtf8(tabivo::signalr::texts::startWhileNotDisconnected));
+        const QString reason = hubConnection ? QString::fromUtf8(tabivo::signalr::texts::startWhileNotDisconnected)
+                                             : QStringLiteral("there is no hub connection");
+        printLine(QStringLiteral("disConnection error ") + reason);
         retireConnection(hubConnection);
         initHub();
         startConnect();
@@ -204,7 +213,8 @@ QCoro::Task<void> Vantro15Store::restartAfterClose(HubConnection *connection)
     QPointer<Vantro15Store> self(this);
     auto outcome = std::make_shared<StartOutcome>();
     runStart(connection, outcome);
-    co_await tabivo::waitOn(m_hubTimers, kRestartLimit);
+    const auto clock = clockOf(m_hubTimers); // named: no owning temporary in the co_await
+    co_await tabivo::waitOn(clock, kRestartLimit);
     if (!self || hubConnection != connection)
         co_return;
     if (!outcome->finished) {

@@ -32,12 +32,6 @@ void checkTruthValue(const tabivo::json::DomObject &object, const char *key)
     throw tabivo::RecordError(std::string("storeSetting: \"") + key + "\" is " + tabivo::json::kindName(value) + ", not a truth value");
 }
 
-// Temporary until the record fields are in the store.
-bool menuAlreadyLoaded()
-{
-    return false;
-}
-
 } // namespace
 
 QCoro::Task<void> Vantro15Store::getEmployee()
@@ -71,7 +65,7 @@ QCoro::Task<void> Vantro15Store::getStoreSetting()
 QCoro::Task<void> Vantro15Store::getMenus()
 {
     // The menu is loaded once per process; later changes come as "menuItemUpdate" pushes.
-    if (menuAlreadyLoaded())
+    if (!m_menuItems.isEmpty())
         co_return;
     QPointer<Vantro15Store> self(this);
     co_await invokeRequest(QStringLiteral("getMenuGroup"), {});

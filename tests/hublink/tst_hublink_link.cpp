@@ -1,0 +1,127 @@
+// The store's hub link against the demo POS server over loopback: recovery after the server goes
+// away, a start while it is down, keep-alive and server time-out, and a server change. The hub
+// link's clock is the test's, so the waits of 2, 3 and 30 seconds take no real time.
+#include "hublink_helpers.h"
+
+#include <hub_connection.h>
+
+#include <QSignalSpy>
+
+using namespace hublink;
+using namespace std::chrono_literals;
+
+class TestHubLinkRecovery : public QObject
+{
+    Q_OBJECT
+private slots:
+    void reconnectsAfterServerRestart()
+    {
+        DemoPeer peer;
+        StoreFixture fixture(serverMember(peer.address()), true);
+        Vantro15Store &store = *fixture.store;
+        startStore(fixture);
+        QTRY_VERIFY(fullDataSetSeen(peer, 0));
+        QTRY_VERIFY(store.isConnected());
+
+        peer.stop();
+        QTRY_VERIFY(!store.isConnected());
+        QTRY_VERIFY(fixture.console.lines.contains("====================  DisConnected ======================"));
+        fixture.advanceUntil([] { return false; }, 6s); // a few failed attempts while it is away
+        QVERIFY(peer.start(peer.port()));
+        const auto took = fixture.advanceUntil([&] { return fullDataSetSeen(peer, 0); }, 20s);
+        QVERIFY2(took <= 5s, qPrintable(QString::number(took.count())));
+        QTRY_VERIFY(store.isConnected());
+        QCOMPARE(peer.connectedCount(), 1);
+        QCOMPARE(peer.invokedMethods().at(0).mid(0, kFullDataSet.size()), kFullDataSet);
+    }
+
+
+    void startWhileServerDownConnectsWhenItComes()
+    {
+        const quint16 port = freePort();
+        StoreFixture fixture(serverMember(QStringLiteral("127.0.0.1:%1").arg(port)), true);
+        startStore(fixture);
+        QTRY_VERIFY(fixture.console.count("***StartConnect ERROR") == 1);
+        QVERIFY(!fixture.store->isConnected());
+
+        DemoPeer peer(port);
+        const auto took = fixture.advanceUntil([&] { return fullDataSetSeen(peer, 0); }, 20s);
+        QVERIFY2(took <= 3s, qPrintable(QString::number(took.count())));
+        QTRY_VERIFY(fixture.store->isConnected());
+        QCOMPARE(peer.connectedCount(), 1);
+    }
+
+
+    void pingEveryTwoSeconds()
+    {
+        DemoPeer peer;
+        int pings = 0;
+        peer.server().hub().setFrameRecorder([&pings](const QString &, std::string_view record) {
+            if (record.find("\"type\":6") != std::string_view::npos)
+                ++pings;
+        });
+        StoreFixture fixture(serverMember(peer.address()), true);
+        startStore(fixture);
+        QTRY_VERIFY(fixture.store->isConnected());
+        QTest::qWait(100);
+        QCOMPARE(Vantro15Store::hubConnection->keepAliveInterval(), 2000ms);
+        QCOMPARE(Vantro15Store::hubConnection->serverTimeout(), 30000ms);
+        fixture.clock->advance(1999ms);
+        QTest::qWait(100);
+        QCOMPARE(pings, 0);
+        fixture.clock->advance(1ms);
+        QTRY_COMPARE(pings, 1);
+        fixture.clock->advance(2000ms);
+        QTRY_COMPARE(pings, 2);
+    }
+
+
+    void silentServerDetectedAfterTimeout()
+    {
+        DemoPeer peer;
+        StoreFixture fixture(serverMember(peer.address()), true);
+        Vantro15Store &store = *fixture.store;
+        startStore(fixture);
+        QTRY_VERIFY(fixture.console.lines.contains("end get full dataSet"));
+        QTRY_VERIFY(store.isConnected());
+        QTest::qWait(100); // the answers are in
+        peer.server().hub().setSilent(true);
+        QSignalSpy changes(&store, &Vantro15Store::isConnectedChanged);
+        fixture.clock->advance(29000ms);
+        QTest::qWait(100);
+        QVERIFY(store.isConnected());
+        fixture.clock->advance(1000ms);
+        QVERIFY(!store.isConnected());
+        QVERIFY(fixture.console.lines.contains(QString::fromUtf8(tabivo::signalr::texts::serverTimeout)));
+        QVERIFY(!changes.isEmpty());
+    }
+
+
+    void serverChangeLeavesOneConnection()
+    {
+        DemoPeer oldServer;
+        DemoPeer newServer;
+        StoreFixture fixture(serverMember(oldServer.address()));
+        Vantro15Store &store = *fixture.store;
+        // The rebuilt start page runs the start sequence again, as the real view tree does.
+        QObject::connect(&store, &Vantro15Store::viewTreeRestartRequested, &store, [&store] { store.mainStartTask(); });
+        startStore(fixture);
+        QTRY_VERIFY(fixture.console.lines.contains("end get full dataSet"));
+
+        oldServer.server().invocations().clear();
+        store.changeServerIp(newServer.address());
+        QVERIFY(QCoro::waitFor(store.refreshServerIpTask()));
+        QTRY_VERIFY(fullDataSetSeen(newServer, 0));
+        QTRY_COMPARE(oldServer.connectedCount(), 0);
+        QTest::qWait(300);
+        QCOMPARE(newServer.connectedCount(), 1);
+        QCOMPARE(newServer.invokedMethods().size(), 1);
+        for (const QStringList &methods : oldServer.invokedMethods())
+            QVERIFY2(methods.isEmpty(), qPrintable(methods.join(',')));
+        QCOMPARE(store.preferences().readText("server"), newServer.address());
+        QVERIFY(!store.isVerifiedUser());
+    }
+};
+
+QTEST_MAIN(TestHubLinkRecovery)
+#include "tst_hublink_link.moc"
