@@ -1,5 +1,5 @@
 // Fan-out load test of the demo POS server: N reference SignalR clients (default 50) connect,
-// one of them sends orders, and every client times the "orderListUpdateById" push of each order
+// one of them sends new orders (one line each, one after another), and every client times the "orderListUpdateById" push of each order
 // from the moment the send started. Prints median, 95th percentile and worst latency, and the
 // ratio of the worst to the 50 ms goal.
 //
@@ -65,10 +65,9 @@ async function main() {
   const clients = await Promise.all(Array.from({ length: clientCount }, () => connect(hubUrl, arrivals)));
   const latencies = [];
   const spreads = [];
-  let orderId = 0;
   for (let n = 0; n < orderCount; ++n) {
     const started = performance.now();
-    orderId = await clients[0].invoke('sendOrder', ...orderTexts(orderId, 9));
+    const orderId = await clients[0].invoke('sendOrder', ...orderTexts(0, 1 + (n % 30)));
     while ((arrivals.get(orderId)?.length ?? 0) < clientCount)
       await new Promise((resolve) => setTimeout(resolve, 1));
     const times = arrivals.get(orderId).splice(0);
@@ -86,6 +85,8 @@ async function main() {
   console.log(`  worst / goal (${goalMs} ms) = ${(worst / goalMs).toFixed(2)}  ${worst <= goalMs ? 'within goal' : 'OVER GOAL'}`);
   await Promise.all(clients.map((c) => c.stop()));
   proc.kill('SIGTERM');
+  const [code, signal] = await new Promise((resolve) => proc.on('exit', (...a) => resolve(a)));
+  if (code !== 0) throw new Error(`server ended with ${code ?? signal}`);
 }
 
 main().catch((error) => { console.error(error); process.exit(1); });

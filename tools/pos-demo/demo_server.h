@@ -68,7 +68,6 @@ private:
     OrderReplies m_replies;
     std::unique_ptr<AdminHttp> m_admin;
     DataSource m_source;
-    std::vector<QString> m_compensatedIds;
 };
 
 } // namespace tabivo::posdemo
