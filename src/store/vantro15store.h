@@ -9,11 +9,13 @@
 #pragma once
 
 #include "app_type.h"
+#include "models/pos_records.h"
 #include "json_dom.h"
 #include "preferences.h"
 #include "tabivo_strings.h"
 
 #include <QDateTime>
+#include <QAbstractItemModel>
 #include <QObject>
 #include <QStringList>
 #include <QVariant>
@@ -86,6 +88,137 @@ class Vantro15Store : public QObject
     Q_PROPERTY(QString subnetIp READ subnetIp NOTIFY ipChanged)
 
     // ---- POS record fields (see src/store/models for their QML list models) ----
+    // Records as QML sees them: single records as maps of their fields by member name, lists as
+    // list models (RecordListModel) that patch their rows when the field changes.
+    Q_PROPERTY(QVariantMap staff READ qml_staff NOTIFY staffChanged)
+    Q_PROPERTY(QVariantMap selectedEntry READ qml_selectedEntry NOTIFY selectedEntryChanged)
+    Q_PROPERTY(QVariant currentOrderMaster READ qml_currentOrderMaster NOTIFY currentOrderMasterChanged)
+    Q_PROPERTY(QAbstractItemModel *orderMastersModel READ orderMastersModel CONSTANT)
+    Q_PROPERTY(QAbstractItemModel *orderEntriesModel READ orderEntriesModel CONSTANT)
+    Q_PROPERTY(QAbstractItemModel *kitchenOrdersModel READ kitchenOrdersModel CONSTANT)
+    Q_PROPERTY(QAbstractItemModel *kitchenOrderDetailsModel READ kitchenOrderDetailsModel CONSTANT)
+    Q_PROPERTY(QAbstractItemModel *currentOrderEntriesModel READ currentOrderEntriesModel CONSTANT)
+    Q_PROPERTY(QAbstractItemModel *newOrderEntriesModel READ newOrderEntriesModel CONSTANT)
+    Q_PROPERTY(QAbstractItemModel *menuModifiersModel READ menuModifiersModel CONSTANT)
+    Q_PROPERTY(QAbstractItemModel *menuRequiredModifiersModel READ menuRequiredModifiersModel CONSTANT)
+    Q_PROPERTY(QAbstractItemModel *selected_ModifiersModel READ selected_ModifiersModel CONSTANT)
+    Q_PROPERTY(QAbstractItemModel *menuGroupsModel READ menuGroupsModel CONSTANT)
+    Q_PROPERTY(QAbstractItemModel *menuItemsModel READ menuItemsModel CONSTANT)
+    Q_PROPERTY(QAbstractItemModel *menuItemsGroupbyModel READ menuItemsGroupbyModel CONSTANT)
+    Q_PROPERTY(QAbstractItemModel *tableGroupsModel READ tableGroupsModel CONSTANT)
+    Q_PROPERTY(QAbstractItemModel *tableMastersModel READ tableMastersModel CONSTANT)
+    Q_PROPERTY(QAbstractItemModel *bestSellerGroupModel READ bestSellerGroupModel CONSTANT)
+    Q_PROPERTY(QAbstractItemModel *bestSellerModel READ bestSellerModel CONSTANT)
+    Q_PROPERTY(QAbstractItemModel *employeeListModel READ employeeListModel CONSTANT)
+
+public:
+    const tabivo::Employee &staff() const { return m_staff; }
+    const tabivo::OrderEntry &selectedEntry() const { return m_selectedEntry; }
+    const std::optional<tabivo::OrderMaster> &currentOrderMaster() const { return m_currentOrderMaster; }
+    const QList<tabivo::OrderMaster> &orderMasters() const { return m_orderMasters; }
+    const QList<tabivo::OrderEntry> &orderEntries() const { return m_orderEntries; }
+    const QList<tabivo::OrderMaster> &kitchenOrders() const { return m_kitchenOrders; }
+    const QList<tabivo::OrderEntry> &kitchenOrderDetails() const { return m_kitchenOrderDetails; }
+    const QList<tabivo::OrderEntry> &currentOrderEntries() const { return m_currentOrderEntries; }
+    const QList<tabivo::OrderEntry> &newOrderEntries() const { return m_newOrderEntries; }
+    const QList<tabivo::MenuModifier> &menuModifiers() const { return m_menuModifiers; }
+    const QList<tabivo::MenuItemRequiredModifier> &menuRequiredModifiers() const { return m_menuRequiredModifiers; }
+    const QList<tabivo::MenuModifier> &selected_Modifiers() const { return m_selected_Modifiers; }
+    const QList<tabivo::MenuGroup> &menuGroups() const { return m_menuGroups; }
+    const QList<tabivo::MenuItem> &menuItems() const { return m_menuItems; }
+    const QList<tabivo::MenuItem> &menuItemsGroupby() const { return m_menuItemsGroupby; }
+    const QList<tabivo::TableGroup> &tableGroups() const { return m_tableGroups; }
+    const QList<tabivo::TableMaster> &tableMasters() const { return m_tableMasters; }
+    const QList<tabivo::BestSellerGroup> &bestSellerGroup() const { return m_bestSellerGroup; }
+    const QList<tabivo::BestSeller> &bestSeller() const { return m_bestSeller; }
+    const QList<tabivo::Employee> &employeeList() const { return m_employeeList; }
+    QVariantMap qml_staff() const;
+    QVariantMap qml_selectedEntry() const;
+    QVariant qml_currentOrderMaster() const;
+    QAbstractItemModel *orderMastersModel();
+    QAbstractItemModel *orderEntriesModel();
+    QAbstractItemModel *kitchenOrdersModel();
+    QAbstractItemModel *kitchenOrderDetailsModel();
+    QAbstractItemModel *currentOrderEntriesModel();
+    QAbstractItemModel *newOrderEntriesModel();
+    QAbstractItemModel *menuModifiersModel();
+    QAbstractItemModel *menuRequiredModifiersModel();
+    QAbstractItemModel *selected_ModifiersModel();
+    QAbstractItemModel *menuGroupsModel();
+    QAbstractItemModel *menuItemsModel();
+    QAbstractItemModel *menuItemsGroupbyModel();
+    QAbstractItemModel *tableGroupsModel();
+    QAbstractItemModel *tableMastersModel();
+    QAbstractItemModel *bestSellerGroupModel();
+    QAbstractItemModel *bestSellerModel();
+    QAbstractItemModel *employeeListModel();
+
+signals:
+    void staffChanged();
+    void selectedEntryChanged();
+    void currentOrderMasterChanged();
+    void orderMastersChanged();
+    void orderEntriesChanged();
+    void kitchenOrdersChanged();
+    void kitchenOrderDetailsChanged();
+    void currentOrderEntriesChanged();
+    void newOrderEntriesChanged();
+    void menuModifiersChanged();
+    void menuRequiredModifiersChanged();
+    void selected_ModifiersChanged();
+    void menuGroupsChanged();
+    void menuItemsChanged();
+    void menuItemsGroupbyChanged();
+    void tableGroupsChanged();
+    void tableMastersChanged();
+    void bestSellerGroupChanged();
+    void bestSellerChanged();
+    void employeeListChanged();
+
+private:
+    // The signed-in staff member; employee id 1 until someone signs in.
+    tabivo::Employee m_staff{.mEmployeeID = 1};
+    // Cart entry being edited.
+    tabivo::OrderEntry m_selectedEntry{tabivo::OrderEntry::blank()};
+    // Order of the table being served; no value until the first assignment.
+    std::optional<tabivo::OrderMaster> m_currentOrderMaster;
+    QList<tabivo::OrderMaster> m_orderMasters; // Current orders of all tables.
+    QList<tabivo::OrderEntry> m_orderEntries; // Entries of those orders.
+    QList<tabivo::OrderMaster> m_kitchenOrders; // Orders shown by the kitchen viewer.
+    QList<tabivo::OrderEntry> m_kitchenOrderDetails; // Entries shown by the kitchen viewer.
+    QList<tabivo::OrderEntry> m_currentOrderEntries; // Already sent entries of the current order (empty: none yet).
+    QList<tabivo::OrderEntry> m_newOrderEntries; // The cart: entries not yet sent (empty: none yet).
+    QList<tabivo::MenuModifier> m_menuModifiers; // All modifiers.
+    QList<tabivo::MenuItemRequiredModifier> m_menuRequiredModifiers; // Required-modifier links.
+    QList<tabivo::MenuModifier> m_selected_Modifiers; // Modifiers offered in the modifier dialog.
+    QList<tabivo::MenuGroup> m_menuGroups; // Menu groups after filtering.
+    QList<tabivo::MenuItem> m_menuItems; // Active menu items sorted by position.
+    QList<tabivo::MenuItem> m_menuItemsGroupby; // Items of one group as last sent by the server.
+    QList<tabivo::TableGroup> m_tableGroups; // Table groups, with the take-away group when enabled.
+    QList<tabivo::TableMaster> m_tableMasters; // All tables.
+    QList<tabivo::BestSellerGroup> m_bestSellerGroup; // Best-seller groups.
+    QList<tabivo::BestSeller> m_bestSeller; // Best-seller entries.
+    QList<tabivo::Employee> m_employeeList; // Staff members.
+    // List models, made on first use from QML (record_models.cpp).
+    template<typename Record>
+    QAbstractItemModel *recordModel(QObject *&model, const QList<Record> &list, void (Vantro15Store::*changed)());
+    QObject *m_orderMastersModel = nullptr;
+    QObject *m_orderEntriesModel = nullptr;
+    QObject *m_kitchenOrdersModel = nullptr;
+    QObject *m_kitchenOrderDetailsModel = nullptr;
+    QObject *m_currentOrderEntriesModel = nullptr;
+    QObject *m_newOrderEntriesModel = nullptr;
+    QObject *m_menuModifiersModel = nullptr;
+    QObject *m_menuRequiredModifiersModel = nullptr;
+    QObject *m_selected_ModifiersModel = nullptr;
+    QObject *m_menuGroupsModel = nullptr;
+    QObject *m_menuItemsModel = nullptr;
+    QObject *m_menuItemsGroupbyModel = nullptr;
+    QObject *m_tableGroupsModel = nullptr;
+    QObject *m_tableMastersModel = nullptr;
+    QObject *m_bestSellerGroupModel = nullptr;
+    QObject *m_bestSellerModel = nullptr;
+    QObject *m_employeeListModel = nullptr;
     // ---- end of POS record fields ----
 
 public:
