@@ -75,43 +75,51 @@ AdminReply adminError(int status, const std::string &message)
 AdminReply AdminApi::handle(const QString &verb, const QString &path, const json::Value &body)
 {
     static const json::Value empty = json::Object{};
-    const json::Value &args = body.isObject() ? body : empty;
     try {
-        if (verb == QLatin1String("GET")) {
-            if (path.isEmpty() || path == QLatin1String("/"))
-                return AdminReply{200, json::Object{{"ok", true}, {"usage", usage().toStdString()}}};
-            if (path == QLatin1String("/state"))
-                return state();
-            if (path == QLatin1String("/invocations"))
-                return AdminReply{200, m_server.invocations().toJson()};
-            return adminError(404, "no such control request: GET /admin" + path.toStdString());
-        }
-        if (verb != QLatin1String("POST"))
-            return adminError(405, "use GET or POST");
-        using Route = AdminReply (AdminApi::*)(const json::Value &);
-        static const std::pair<const char *, Route> routes[] = {
-            {"/message", &AdminApi::message},           {"/menuItemUpdate", &AdminApi::menuItemUpdate},
-            {"/updateTable", &AdminApi::updateTable},   {"/exclusiveLock", &AdminApi::exclusiveLock},
-            {"/closeTable", &AdminApi::closeTable},     {"/lastOrder", &AdminApi::lastOrder},
-            {"/sendOrderReply", &AdminApi::sendOrderReply}, {"/releaseOrders", &AdminApi::releaseOrders},
-            {"/silent", &AdminApi::silent},             {"/push", &AdminApi::push},
-        };
-        for (const auto &[route, handler] : routes) {
-            if (path == QLatin1String(route))
-                return (this->*handler)(args);
-        }
-        if (path == QLatin1String("/drop"))
-            return drop();
-        if (path == QLatin1String("/reset"))
-            return reset();
-        if (path == QLatin1String("/invocations/clear")) {
-            m_server.invocations().clear();
-            return AdminReply{};
-        }
-        return adminError(404, "no such control request: POST /admin" + path.toStdString());
+        if (verb == QLatin1String("GET"))
+            return handleGet(path);
+        if (verb == QLatin1String("POST"))
+            return handlePost(path, body.isObject() ? body : empty);
+        return adminError(405, "use GET or POST");
     } catch (const BadRequest &error) {
         return adminError(400, error.what());
     }
+}
+
+AdminReply AdminApi::handleGet(const QString &path)
+{
+    if (path.isEmpty() || path == QLatin1String("/"))
+        return AdminReply{200, json::Object{{"ok", true}, {"usage", usage().toStdString()}}};
+    if (path == QLatin1String("/state"))
+        return state();
+    if (path == QLatin1String("/invocations"))
+        return AdminReply{200, m_server.invocations().toJson()};
+    return adminError(404, "no such control request: GET /admin" + path.toStdString());
+}
+
+AdminReply AdminApi::handlePost(const QString &path, const json::Value &args)
+{
+    using Route = AdminReply (AdminApi::*)(const json::Value &);
+    static const std::pair<const char *, Route> routes[] = {
+        {"/message", &AdminApi::message},           {"/menuItemUpdate", &AdminApi::menuItemUpdate},
+        {"/updateTable", &AdminApi::updateTable},   {"/exclusiveLock", &AdminApi::exclusiveLock},
+        {"/closeTable", &AdminApi::closeTable},     {"/lastOrder", &AdminApi::lastOrder},
+        {"/sendOrderReply", &AdminApi::sendOrderReply}, {"/releaseOrders", &AdminApi::releaseOrders},
+        {"/silent", &AdminApi::silent},             {"/push", &AdminApi::push},
+        {"/drop", &AdminApi::drop},                 {"/reset", &AdminApi::reset},
+        {"/invocations/clear", &AdminApi::clearInvocations},
+    };
+    for (const auto &[route, handler] : routes) {
+        if (path == QLatin1String(route))
+            return (this->*handler)(args);
+    }
+    return adminError(404, "no such control request: POST /admin" + path.toStdString());
+}
+
+AdminReply AdminApi::clearInvocations(const json::Value &)
+{
+    m_server.invocations().clear();
+    return AdminReply{};
 }
 
 AdminReply AdminApi::state() const
@@ -236,7 +244,7 @@ AdminReply AdminApi::silent(const json::Value &body)
     return AdminReply{};
 }
 
-AdminReply AdminApi::drop()
+AdminReply AdminApi::drop(const json::Value &)
 {
     const qsizetype count = m_server.hub().connectionIds().size();
     m_server.hub().dropAll();
@@ -259,7 +267,7 @@ AdminReply AdminApi::push(const json::Value &body)
     return AdminReply{};
 }
 
-AdminReply AdminApi::reset()
+AdminReply AdminApi::reset(const json::Value &)
 {
     QString error;
     if (!m_server.reload(&error))

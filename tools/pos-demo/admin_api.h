@@ -32,7 +32,10 @@ public:
     static QString usage();
 
 private:
+    AdminReply handleGet(const QString &path);
+    AdminReply handlePost(const QString &path, const json::Value &args);
     AdminReply state() const;
+    AdminReply clearInvocations(const json::Value &body);
     AdminReply message(const json::Value &body);
     AdminReply menuItemUpdate(const json::Value &body);
     AdminReply updateTable(const json::Value &body);
@@ -42,9 +45,9 @@ private:
     AdminReply sendOrderReply(const json::Value &body);
     AdminReply releaseOrders(const json::Value &body);
     AdminReply silent(const json::Value &body);
-    AdminReply drop();
+    AdminReply drop(const json::Value &body);
     AdminReply push(const json::Value &body);
-    AdminReply reset();
+    AdminReply reset(const json::Value &body);
 
     DemoServer &m_server;
 };
