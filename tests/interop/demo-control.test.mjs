@@ -59,6 +59,16 @@ test('a table settled at the counter is closed on every device', async () => {
   }
 });
 
+test('reset starts over from the loaded restaurant', async () => {
+  await server.admin('/closeTable', { tableId: 2 });
+  let { body } = await server.admin('/state');
+  assert.ok(!body.orders.headers.some((h) => h.orderId === 1001));
+  assert.equal((await server.admin('/reset', {})).status, 200);
+  ({ body } = await server.admin('/state'));
+  assert.deepEqual(body.orders.headers.map((h) => h.orderId), [1001, 1002]);
+  assert.equal(body.tables.find((t) => t.tableMasterId === 2).status, 1);
+});
+
 test('a withheld order reply completes only when released, and is taken then', async () => {
   const client = await connected();
   try {

@@ -11,6 +11,8 @@
 #include <menu_modifier.h>
 #include <order_entry.h>
 #include <order_master.h>
+#include <large_data.h>
+#include <pos_state.h>
 #include <pos_methods.h>
 #include <record_error.h>
 #include <record_fields.h>
@@ -158,6 +160,27 @@ private slots:
             const std::string key = "printer" + std::to_string(printer);
             QVERIFY2(countWhere(data.menuItems, [&](const json::Value &i) { return boolField(i, key); }) > 0, key.c_str());
         }
+    }
+
+    void generatedSetsHaveTheAskedSizesAndStayReadable()
+    {
+        RestaurantData data = sample();
+        applyLargeData(data, LargeDataOptions{300, 100, 200, 2000, 7});
+        QCOMPARE(data.menuItems.size(), 300u);
+        QCOMPARE(data.orderHeaders.size(), 200u);
+        QCOMPARE(data.orderEntries.size(), 2000u);
+        for (const json::Value &item : data.menuItems) {
+            const QByteArray picture = MenuItem::fromJson(item).mLargeMenuImage;
+            QVERIFY(picture.startsWith("\x89PNG"));
+            QVERIFY(picture.size() > 95 * 1024 && picture.size() < 110 * 1024);
+        }
+        PosState state(std::move(data));
+        double total = 0.0;
+        for (const json::Value &entry : state.entriesOf(20000))
+            total += OrderEntry::fromJson(entry).mAmount.value();
+        const json::Value &header = *state.order(20000);
+        QCOMPARE(OrderMaster::fromJson(header).mTotalEntryAmount.value(), roundCents(total));
+        QCOMPARE(state.entriesOf(20000).size(), 10u);
     }
 };
 
