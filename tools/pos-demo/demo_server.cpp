@@ -51,10 +51,9 @@ bool DemoServer::start(const QHostAddress &address, quint16 port, quint16 adminP
         *error = QStringLiteral("cannot listen on %1:%2").arg(address.toString()).arg(port);
         return false;
     }
-    if (!m_admin->listen(adminPort)) {
-        *error = QStringLiteral("cannot listen for control requests on 127.0.0.1:%1").arg(adminPort);
-        return false;
-    }
+    // The hub is what devices need; a taken control port only costs the test hooks.
+    if (!m_admin->listen(adminPort))
+        logLine(QStringLiteral("warning: control interface off, 127.0.0.1:%1 is taken").arg(adminPort));
     return true;
 }
 

@@ -47,9 +47,11 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "tabivo-pos-demo: %s\n", qPrintable(error));
         return 1;
     }
-    logLine(QStringLiteral("tabivo-pos-demo: hub http://%1:%2%3 control http://127.0.0.1:%4/admin")
-                .arg(options.address.toString()).arg(server.hubPort()).arg(QLatin1String(hubPath))
-                .arg(server.adminPort()));
+    const QString control = server.adminPort() == 0
+        ? QStringLiteral("off")
+        : QStringLiteral("http://127.0.0.1:%1/admin").arg(server.adminPort());
+    logLine(QStringLiteral("tabivo-pos-demo: hub http://%1:%2%3 control %4")
+                .arg(options.address.toString()).arg(server.hubPort()).arg(QLatin1String(hubPath), control));
 
     ShutdownSignals shutdown;
     QObject::connect(&shutdown, &ShutdownSignals::shutdownRequested, &app, [&](int number) {
