@@ -1,31 +1,121 @@
-// The start page: connection state and the way into each application type.
+// The start page: builds the connection, shows its state on the power button, lets staff sign in
+// with a PIN, opens the settings and leads each application type to its working screen.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tabivo.Core
+import "../components"
+import "../dialogs"
+import "../components/Icons.js" as Icons
 
 Page {
     id: page
     objectName: "MainPage"
     property string pageKey
 
-    ColumnLayout {
-        anchors.centerIn: parent
-        spacing: 24
-        RoundButton {
-            objectName: "powerButton"
-            Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: 160
-            Layout.preferredHeight: 160
-            text: "\u23FB"
-            font.pixelSize: 64
-            palette.button: Store.isConnected ? "#2e7d32" : "#c62828"
-            palette.buttonText: "white"
-        }
-        Label {
-            objectName: "statusLine"
-            Layout.alignment: Qt.AlignHCenter
-            text: Store.isConnected ? "Connected to " + Store.serverIp : "Not connected"
+    Component.onCompleted: {
+        Store.mainStart()
+        Util.soundLoad()
+    }
+
+    function navigate(name, properties) {
+        const app = page.StackView.view ? page.StackView.view.parent : null
+        return app && app.navigate ? app.navigate(name, properties) : null
+    }
+
+    function powerAction() {
+        Util.hapticResponse()
+        switch (StartScreen.powerAction()) {
+        case StartScreen.OpenFixedTable:
+            Store.selectKioskTable()
+            navigate("/tabivo")
+            break
+        case StartScreen.OpenKitchenView:
+            Store.requestCurrentOrders()
+            navigate("/orderView")
+            break
+        case StartScreen.EnterTablePage:
+            enterTablePage()
+            break
+        default:
+            messageBar.show("Please set app type in settings")
         }
     }
+
+    function enterTablePage() {
+        if (Store.isVerifiedUser)
+            navigate("/table")
+        else
+            messageBar.show("please log in before you start")
+    }
+
+    function showSelectAccount() {
+        Store.signOut()
+        Util.hapticResponse()
+        pinDialog.start()
+    }
+
+    function showSettings() {
+        Util.hapticResponse()
+        Store.getIp()
+        settingsDialog.open()
+    }
+
+    ColumnLayout {
+        anchors.centerIn: parent
+        spacing: 0
+
+        ToolButton {
+            id: powerButton
+            objectName: "powerButton"
+            Layout.alignment: Qt.AlignHCenter
+            icon.source: Icons.url("power")
+            icon.width: 60
+            icon.height: 60
+            // Green while connected, dark grey while not.
+            readonly property color powerColor: Store.isConnected ? "green" : "#616161"
+            icon.color: powerColor
+            onClicked: page.powerAction()
+        }
+        Item { Layout.preferredHeight: 20 }
+        ToolButton {
+            objectName: "accountButton"
+            Layout.alignment: Qt.AlignHCenter
+            visible: StartScreen.showAccountButton
+            icon.source: Icons.url(Store.isVerifiedUser ? "verified_user" : "account_box")
+            icon.width: 24
+            icon.height: 24
+            icon.color: Store.isVerifiedUser ? "green" : page.palette.buttonText
+            onClicked: page.showSelectAccount()
+        }
+        Label {
+            objectName: "userName"
+            Layout.alignment: Qt.AlignHCenter
+            visible: Store.isVerifiedUser
+            text: Store.isVerifiedUser ? Store.userName : ""
+        }
+    }
+
+    Label {
+        objectName: "statusLine"
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 8 }
+        text: StartScreen.statusLine
+        elide: Text.ElideRight
+    }
+
+    RoundButton {
+        objectName: "settingsButton"
+        anchors { right: parent.right; bottom: parent.bottom; rightMargin: 16; bottomMargin: 36 }
+        width: 56
+        height: 56
+        highlighted: true
+        icon.source: Icons.url("settings")
+        icon.width: 24
+        icon.height: 24
+        onClicked: page.showSettings()
+    }
+
+    PinDialog { id: pinDialog }
+    SettingsDialog { id: settingsDialog }
+    MessageBar { id: messageBar }
 }

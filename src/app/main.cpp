@@ -1,8 +1,11 @@
 // Start-up: notifications, the store, the root view. Everything else starts from the start page.
 #include "app_shell.h"
+#include "bell_sound.h"
 #include "dbus_notification_service.h"
+#include "haptics.h"
 #include "lifecycle_watcher.h"
 #include "qml_registration.h"
+#include "screen_services.h"
 #include "vantro15store.h"
 
 #include <QGuiApplication>
@@ -17,10 +20,14 @@ namespace {
 
 // Creates the one store of the process; it lives until the process ends and survives restarts
 // of the view tree.
-Vantro15Store *setup(tabivo::AppShell *shell)
+Vantro15Store *setup(tabivo::AppShell *shell, tabivo::NotificationService &notifications)
 {
     static Vantro15Store store;
-    tabivo::registerQmlTypes(&store, shell);
+    static tabivo::DesktopHaptics haptics;
+    // Media objects must go before the application object does.
+    auto *bell = new tabivo::BellSound(QCoreApplication::instance());
+    auto *services = new tabivo::ScreenServices(store, notifications, haptics, *bell, QCoreApplication::instance());
+    tabivo::registerQmlTypes(&store, shell, services);
     return &store;
 }
 
@@ -40,7 +47,7 @@ int main(int argc, char *argv[])
     QObject::connect(&notifications, &tabivo::NotificationService::tapped, &tabivo::printTappedPayload);
 
     tabivo::AppShell shell;
-    Vantro15Store *store = setup(&shell);
+    Vantro15Store *store = setup(&shell, notifications);
     // A server change rebuilds the whole view tree; the store stays.
     QObject::connect(store, &Vantro15Store::viewTreeRestartRequested, &shell, &tabivo::AppShell::restart);
 

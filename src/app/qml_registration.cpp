@@ -2,6 +2,10 @@
 
 #include "app_shell.h"
 #include "app_type.h"
+#include "printer_switches.h"
+#include "screen_services.h"
+#include "start_screen_state.h"
+#include "table_grid_model.h"
 #include "screen_rules.h"
 #include "vantro15store.h"
 
@@ -9,7 +13,7 @@
 
 namespace tabivo {
 
-void registerQmlTypes(Vantro15Store *store, AppShell *shell)
+void registerQmlTypes(Vantro15Store *store, AppShell *shell, ScreenServices *services)
 {
     static const char uri[] = "Tabivo.Core";
     qmlRegisterSingletonInstance(uri, 1, 0, "Store", store);
@@ -18,6 +22,17 @@ void registerQmlTypes(Vantro15Store *store, AppShell *shell)
         return new ScreenRules;
     });
     qmlRegisterUncreatableMetaObject(tabivo::staticMetaObject, uri, 1, 0, "Tabivo", QStringLiteral("enumerations only"));
+
+    // A new server address rebuilds every page; the store stays.
+    QObject::connect(store, &Vantro15Store::viewTreeRestartRequested, shell, &AppShell::restart);
+
+    if (!services)
+        services = ScreenServices::createDesktop(*store, shell);
+    qmlRegisterSingletonInstance(uri, 1, 0, "Util", services);
+    // Owned by the services object, so they live exactly as long as the helpers they go with.
+    qmlRegisterSingletonInstance(uri, 1, 0, "StartScreen", new StartScreenState(*store, services));
+    qmlRegisterSingletonInstance(uri, 1, 0, "PrinterSwitches", new PrinterSwitches(*store, services));
+    qmlRegisterType<TableGridModel>(uri, 1, 0, "TableGridModel");
 }
 
 } // namespace tabivo

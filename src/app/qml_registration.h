@@ -6,5 +6,9 @@ class Vantro15Store;
 
 namespace tabivo {
 class AppShell;
-void registerQmlTypes(Vantro15Store *store, AppShell *shell);
+class ScreenServices;
+// Also registers the screens' helpers: `Util` (feedback, notifications, bell; `services`, or
+// desktop defaults owned by the shell when none is given), `StartScreen`, `PrinterSwitches` and
+// the creatable `TableGridModel`.
+void registerQmlTypes(Vantro15Store *store, AppShell *shell, ScreenServices *services = nullptr);
 } // namespace tabivo

@@ -413,6 +413,34 @@ public:
     void listen_lastOrder(const tabivo::json::DomArray &args);
     void listen_sendMessage(const tabivo::json::DomArray &args);
 
+    // ---- Screens (store_screens.cpp) ----
+    // Signs the current staff member out.
+    Q_INVOKABLE void signOut();
+    // The PIN check of the start page: every active employee whose access code equals `code`
+    // signs in, the last one in the list winning. True when someone signed in.
+    Q_INVOKABLE bool verifyPin(const QString &code);
+    // `tableName` as the start page's status line shows it: the name of a kiosk's fixed table
+    // when that table is known, else empty.
+    Q_INVOKABLE void refreshTableName();
+    // The kiosk table picker of the settings: the tapped table becomes the fixed table.
+    Q_INVOKABLE void chooseKioskTable(qint64 tableId);
+    // "Reset Fixed Table": no fixed table, and -1 stored under "kioskTable".
+    Q_INVOKABLE void resetFixedTable();
+    // The start page's power button on a kiosk with a fixed table: that table is the one served.
+    Q_INVOKABLE void selectKioskTable();
+    // A tap on a table group tab.
+    Q_INVOKABLE void selectTableGroup(qint64 groupId);
+    // A tap in the assigned tables view: the table is assigned, or no longer, and the list stored.
+    Q_INVOKABLE void toggleAssignedTable(qint64 tableId);
+    // `getCurrentOrders(false)` for screens that do not wait for it (kitchen viewer's power
+    // button, closing the settings).
+    Q_INVOKABLE void requestCurrentOrders();
+    Q_INVOKABLE void setPublicServer(bool value);
+    // Each change of the settings' address field.
+    Q_INVOKABLE void typeServerAddress(const QString &text);
+    // The address field confirmed by the edit button, before `refreshServerIp` applies it.
+    Q_INVOKABLE void takeServerAddress(const QString &fieldText);
+
 signals:
     void isConnectedChanged();
     void disableHapticChanged();

@@ -1,0 +1,68 @@
+// The expandable "application type" section of the settings: kiosk (with its fixed table),
+// staff order or kitchen viewer.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tabivo.Core
+
+ColumnLayout {
+    id: section
+    objectName: "appTypeSection"
+    property bool expanded: true
+    signal typeChosen(int type)
+    signal fixedTablePressed()
+
+    spacing: 0
+
+    ItemDelegate {
+        objectName: "appTypeHeader"
+        Layout.fillWidth: true
+        text: "application type"
+        font.bold: true
+        indicator: Label {
+            x: parent.width - width - 16
+            anchors.verticalCenter: parent.verticalCenter
+            text: section.expanded ? "\u25B4" : "\u25BE"
+        }
+        onClicked: section.expanded = !section.expanded
+    }
+    ColumnLayout {
+        Layout.fillWidth: true
+        Layout.leftMargin: 16
+        visible: section.expanded
+        spacing: 0
+        RowLayout {
+            Layout.fillWidth: true
+            RadioButton {
+                objectName: "appType_kiosk"
+                checked: Store.appType === Tabivo.App_type.kiosk
+                onClicked: section.typeChosen(Tabivo.App_type.kiosk)
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 0
+                Label { text: "Tabivo"; font.pixelSize: 16 }
+                Label { objectName: "kioskTableName"; text: Store.tableName; opacity: 0.7; visible: text.length > 0 }
+            }
+            Button {
+                objectName: "fixedTableButton"
+                Layout.rightMargin: 8
+                flat: true
+                text: Store.kioskTable < 0 ? "Select Fixed Table" : "Reset Fixed Table"
+                onClicked: section.fixedTablePressed()
+            }
+        }
+        RadioButton {
+            objectName: "appType_staffOrder"
+            text: "Staff Order"
+            checked: Store.appType === Tabivo.App_type.staffOrder
+            onClicked: section.typeChosen(Tabivo.App_type.staffOrder)
+        }
+        RadioButton {
+            objectName: "appType_kitchenView"
+            text: "Kitchen Viewer"
+            checked: Store.appType === Tabivo.App_type.kitchenView
+            onClicked: section.typeChosen(Tabivo.App_type.kitchenView)
+        }
+    }
+}

@@ -1,0 +1,13 @@
+// The frame of a selectable button: rounded corners and a border in the given colour while
+// selected, a thin mid-grey one otherwise, whatever colour was given.
+import QtQuick
+
+Rectangle {
+    property color decorationColor: "#9E9E9E"
+    property bool selected: false
+
+    radius: 5
+    color: "transparent"
+    border.width: selected ? 2 : 1
+    border.color: selected ? decorationColor : "#9E9E9E"
+}

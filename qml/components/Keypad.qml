@@ -1,0 +1,46 @@
+// The twelve keys of a number pad: "1" to "9", clear, "0", backspace. It edits `entry`; every
+// key gives the button feedback.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tabivo.Core
+import "Icons.js" as Icons
+
+GridLayout {
+    id: pad
+    property string entry: ""
+
+    columns: 3
+    rowSpacing: 4
+    columnSpacing: 4
+
+    function press(key) {
+        Util.hapticResponse()
+        if (key === "clear")
+            entry = ""
+        else if (key === "backspace")
+            entry = entry.slice(0, -1)
+        else
+            entry += key
+    }
+
+    Repeater {
+        model: ["1", "2", "3", "4", "5", "6", "7", "8", "9", "clear", "0", "backspace"]
+        delegate: Frame {
+            required property string modelData
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            padding: 0
+            background: Rectangle { radius: 4; color: pad.palette.base; border.color: "#E0E0E0" }
+            ToolButton {
+                objectName: "key_" + modelData
+                anchors.fill: parent
+                flat: true
+                text: modelData.length === 1 ? modelData : ""
+                font.pixelSize: 22
+                icon.source: modelData.length === 1 ? "" : Icons.url(modelData === "clear" ? "close" : "backspace")
+                onClicked: pad.press(modelData)
+            }
+        }
+    }
+}

@@ -1,0 +1,25 @@
+// The twelve kitchen printer switches: one column on phones, two otherwise.
+import QtQuick
+import QtQuick.Controls
+import Tabivo.Core
+
+GridView {
+    id: grid
+    objectName: "printerSettings"
+    readonly property int columns: Screens.isMobileDevice(Window.width, Window.height) ? 1 : 2
+    clip: true
+    cellWidth: width / columns
+    cellHeight: 56
+    model: PrinterSwitches
+    delegate: SwitchDelegate {
+        required property int index
+        required property string title
+        required property bool on
+        objectName: "printerSwitch_" + index
+        width: grid.cellWidth
+        height: grid.cellHeight
+        text: title
+        checked: on
+        onToggled: PrinterSwitches.setOn(index, checked)
+    }
+}

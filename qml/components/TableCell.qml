@@ -1,0 +1,32 @@
+// One table of a grid: its name in bold in a rounded box whose border tells the table's state
+// (or, in the assigned tables view, whether it is assigned).
+import QtQuick
+import QtQuick.Controls
+
+Rectangle {
+    id: cell
+    property string name
+    // "callStaff", "requestBill", "opened", "assigned" or "none"
+    property string state_: "none"
+    signal tapped()
+
+    readonly property color borderColour: ({ callStaff: "orange", requestBill: "red",
+                                              opened: "green", assigned: "green" })[state_] || "#9E9E9E"
+    radius: 5
+    color: "transparent"
+    border.width: state_ === "none" ? 1 : 2
+    border.color: borderColour
+
+    Label {
+        anchors.centerIn: parent
+        width: parent.width - 8
+        horizontalAlignment: Text.AlignHCenter
+        elide: Text.ElideRight
+        text: cell.name
+        font.bold: true
+    }
+    MouseArea {
+        anchors.fill: parent
+        onClicked: cell.tapped()
+    }
+}

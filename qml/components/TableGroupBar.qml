@@ -1,0 +1,33 @@
+// The table groups as tabs, scrolling sideways: the selected group underlined in amber with
+// larger white text. A tap selects the group in the store.
+import QtQuick
+import QtQuick.Controls
+import Tabivo.Core
+
+ListView {
+    id: bar
+    objectName: "tableGroupBar"
+    orientation: ListView.Horizontal
+    implicitHeight: 50
+    height: 50
+    clip: true
+    model: Store.tableGroupsModel
+    delegate: ItemDelegate {
+        required property var mTableGroupID
+        required property string mName
+        readonly property bool selected: Store.selectTableGroupId === mTableGroupID
+        objectName: "tableGroup_" + mTableGroupID
+        height: bar.height
+        contentItem: Label {
+            text: mName
+            color: "white"
+            opacity: selected ? 1.0 : 0.7
+            font.pixelSize: selected ? 22 : 18
+            verticalAlignment: Text.AlignVCenter
+        }
+        background: ButtonCategoryDecoration { decorationColor: "#FFC107"; selected: parent.selected }
+        onClicked: Store.selectTableGroup(mTableGroupID)
+    }
+    // The white text needs the dark bar behind it.
+    Rectangle { z: -1; anchors.fill: parent; color: "#37474F" }
+}

@@ -1,0 +1,41 @@
+// A modal question with a title, one wrapping text and its buttons. Only a button closes it (a
+// tap outside does nothing); `answered` carries the button's value.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+Dialog {
+    id: box
+    objectName: "messageBox"
+    property string message
+    // [{ text: "Ok", value: true }, ...] in the order shown.
+    property var buttons: []
+    signal answered(bool value)
+
+    modal: true
+    closePolicy: Popup.NoAutoClose
+    anchors.centerIn: Overlay.overlay
+    width: Math.min(parent ? parent.width - 48 : 400, 400)
+
+    contentItem: Label {
+        objectName: "messageBoxText"
+        text: box.message
+        wrapMode: Text.Wrap
+    }
+    footer: DialogButtonBox {
+        alignment: Qt.AlignRight
+        Repeater {
+            model: box.buttons
+            delegate: Button {
+                required property var modelData
+                objectName: "messageBoxButton_" + modelData.text
+                text: modelData.text
+                flat: true
+                onClicked: {
+                    box.answered(modelData.value)
+                    box.close()
+                }
+            }
+        }
+    }
+}

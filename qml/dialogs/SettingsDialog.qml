@@ -1,0 +1,80 @@
+// The "preference" dialog of the start page, open to everyone: server and device settings,
+// kitchen printers and assigned tables, one tab each. Closing it asks for the current orders.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tabivo.Core
+import "../components"
+import "../pages"
+import "../components/Icons.js" as Icons
+
+Dialog {
+    id: dialog
+    objectName: "settingsDialog"
+    title: "preference"
+    modal: true
+    closePolicy: Popup.CloseOnEscape
+    parent: Overlay.overlay
+    x: 0
+    y: 0
+    width: parent ? parent.width : 0
+    height: parent ? parent.height : 0
+    padding: 0
+    topPadding: 0
+
+    property alias currentTab: tabs.currentIndex
+
+    function closeDialog() {
+        Store.requestCurrentOrders()
+        close()
+    }
+
+    header: ColumnLayout {
+        spacing: 0
+        Label {
+            Layout.fillWidth: true
+            Layout.margins: 16
+            text: dialog.title
+            font.pixelSize: 20
+            font.bold: true
+        }
+        TabBar {
+            id: tabs
+            objectName: "settingsTabs"
+            Layout.fillWidth: true
+            Repeater {
+                model: ["store", "print", "phone"]
+                delegate: TabButton {
+                    required property string modelData
+                    objectName: "settingsTab_" + modelData
+                    icon.source: Icons.url(modelData)
+                    icon.width: 24
+                    icon.height: 24
+                }
+            }
+        }
+    }
+
+    contentItem: StackLayout {
+        currentIndex: tabs.currentIndex
+        // Built afresh each time the dialog opens, so the address field starts read-only.
+        Loader {
+            active: dialog.visible
+            sourceComponent: ServerSettingAction {}
+        }
+        PrinterSettings {}
+        AssignTableSetting {}
+    }
+
+    RoundButton {
+        objectName: "settingsClose"
+        parent: dialog.contentItem
+        z: 10
+        anchors { right: parent.right; bottom: parent.bottom; margins: 16 }
+        width: 56
+        height: 56
+        highlighted: true
+        icon.source: Icons.url("close")
+        onClicked: dialog.closeDialog()
+    }
+}

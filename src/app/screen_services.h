@@ -1,0 +1,55 @@
+// The shared helpers that every screen calls outside its own layout: button feedback, local
+// notifications, the staff bell, and applying a confirmed server address (which restarts the
+// view tree, so it must outlive the dialog that asked for it). Exposed to QML as `Util`.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class Vantro15Store;
+
+namespace tabivo {
+
+class BellSound;
+class Haptics;
+class NotificationService;
+
+class ScreenServices : public QObject
+{
+    Q_OBJECT
+public:
+    ScreenServices(Vantro15Store &store, NotificationService &notifications, Haptics &haptics,
+                   BellSound &bell, QObject *parent = nullptr);
+    ~ScreenServices() override;
+
+    // Services over the desktop's own platform pieces (D-Bus notifications or console lines, no
+    // haptics, the packaged bell), owning them.
+    static ScreenServices *createDesktop(Vantro15Store &store, QObject *parent);
+
+    // Feedback of a button press, unless the store's `disableHaptic` is set.
+    Q_INVOKABLE void hapticResponse();
+    // A local notification with id 0 (it replaces the one still shown) and payload "item x".
+    Q_INVOKABLE void showNotification(const QString &title, const QString &body);
+    Q_INVOKABLE void soundLoad();
+    Q_INVOKABLE void playCallStaffSound();
+    // The settings screen's edit button confirming the address field: the store takes the
+    // address, reconnects through `refreshServerIp`, and the outcome becomes a notification.
+    Q_INVOKABLE void confirmServerAddress(const QString &fieldText);
+
+signals:
+    // The address change has been applied (true) or a step of it failed (false).
+    void serverAddressApplied(bool ok);
+
+private:
+    void applyServerAddress();
+
+    Vantro15Store &m_store;
+    NotificationService &m_notifications;
+    Haptics &m_haptics;
+    BellSound &m_bell;
+    std::unique_ptr<Haptics> m_ownedHaptics;
+};
+
+} // namespace tabivo

@@ -1,0 +1,46 @@
+#include "start_screen_state.h"
+
+#include "app_type.h"
+#include "vantro15store.h"
+
+namespace tabivo {
+
+StartScreenState::StartScreenState(Vantro15Store &store, QObject *parent) : QObject(parent), m_store(store)
+{
+    // The status line names the kiosk's fixed table as it is now: look it up again whenever the
+    // type, the table or the list of tables changes.
+    const auto lookUp = [this] { m_store.refreshTableName(); };
+    connect(&m_store, &Vantro15Store::appTypeChanged, this, lookUp);
+    connect(&m_store, &Vantro15Store::kioskTableChanged, this, lookUp);
+    connect(&m_store, &Vantro15Store::tableMastersChanged, this, lookUp);
+    for (auto signal : {&Vantro15Store::appTypeChanged, &Vantro15Store::kioskTableChanged,
+                        &Vantro15Store::tableNameChanged})
+        connect(&m_store, signal, this, &StartScreenState::changed);
+}
+
+bool StartScreenState::showAccountButton() const
+{
+    switch (m_store.appType()) {
+    case App_type::staffOrder: return true;
+    case App_type::kiosk: return m_store.kioskTable() <= 0;
+    case App_type::kitchenView: break;
+    }
+    return false;
+}
+
+QString StartScreenState::statusLine() const
+{
+    return appTypeText(m_store.appType()) + QStringLiteral("   table:") + m_store.tableName() + QLatin1Char(' ');
+}
+
+StartScreenState::PowerAction StartScreenState::powerAction() const
+{
+    switch (m_store.appType()) {
+    case App_type::kiosk: return m_store.kioskTable() >= 0 ? OpenFixedTable : EnterTablePage;
+    case App_type::kitchenView: return OpenKitchenView;
+    case App_type::staffOrder: return EnterTablePage;
+    }
+    return AskForAppType;
+}
+
+} // namespace tabivo
