@@ -179,8 +179,12 @@ QCoro::Task<void> HubServer::runAsync(QPointer<ServerConnection> connection, std
                                       QString method, AsyncHandler handler, json::Array args)
 {
     std::string reply;
+    // The id and the handler's task are named before the co_await: GCC 12 releases temporaries
+    // inside a co_await expression once too often.
+    const QString connectionId = connection ? connection->id() : QString();
     try {
-        const json::Value result = co_await handler(connection ? connection->id() : QString(), std::move(args));
+        auto task = handler(connectionId, std::move(args));
+        const json::Value result = co_await std::move(task);
         reply = protocol::completionResult(invocationId, result);
     } catch (const HubError &error) {
         reply = protocol::completionError(invocationId, "An unexpected error occurred invoking '"

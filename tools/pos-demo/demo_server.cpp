@@ -102,10 +102,6 @@ void DemoServer::registerMethods()
         });
     }
     m_hub.onAsync(QStringLiteral("sendOrder"), [this](const QString &id, json::Array args) {
-        // The hub hands us its id from a temporary inside a co_await expression, and GCC 12 then
-        // releases that temporary's text once more than it was taken. One reference that is
-        // never released (a few bytes per order) keeps the connection's id alive.
-        new QString(id);
         const QString ownId = id;
         return sendOrder(ownId, std::move(args));
     });
