@@ -30,6 +30,18 @@ namespace tabivo::signalr {
 class HubConnection;
 class TimerSource;
 }
+namespace tabivo {
+class NotificationService;
+struct OrderEntry;
+struct OrderMaster;
+}
+namespace tabivo::kitchen {
+struct KitchenLists;
+struct Announcement;
+}
+namespace tabivo::service {
+class ClosingTimer;
+}
 
 class Vantro15Store : public QObject
 {
@@ -404,14 +416,57 @@ public:
     void listen_searchOrders(const tabivo::json::DomArray &args);
 
     // ---- Kitchen lists and service (store_kitchen.cpp) ----
+    // Where change notifications go; without one they are dropped.
+    void setNotificationService(tabivo::NotificationService *service);
+    // The kitchen lists after an "orderList" push replaced the order lists (not on kiosks).
+    void updateKitchenList();
+    // The kitchen lists after an "orderListUpdateById" push, with its header and entries as read.
+    void updateKitchenListById(const tabivo::OrderMaster &pushed, const QList<tabivo::OrderEntry> &pushedEntries);
+    // A push removed the order: it leaves the kitchen lists with its entries.
+    void removeKitchenOrderById(qint64 orderId);
+    // Marks the entries served (or not) here and on the POS server.
+    QCoro::Task<void> setServeOrder(QList<tabivo::OrderEntry> entries, bool isServed = true);
+    // The kitchen view's serve buttons: the kitchen entries with these "orderEntryId"s.
+    Q_INVOKABLE void serveKitchenEntries(const QVariantList &orderEntryIds, bool isServed = true);
+    Q_INVOKABLE void orderChecked(int index);
+    Q_INVOKABLE void switchShowAlert();
+    Q_INVOKABLE void setPrintSetting(int index, bool value);
+
+private:
+    tabivo::kitchen::KitchenLists takeKitchenLists();
+    void applyKitchenUpdate(tabivo::kitchen::KitchenLists lists, const tabivo::kitchen::Announcement &announcement);
+    bool markServed(const QList<tabivo::OrderEntry> &entries, bool isServed);
+    tabivo::NotificationService *m_notificationService = nullptr;
+
+public:
 
     // ---- Table operations (store_tables.cpp) ----
     Q_INVOKABLE void getAssignedTableList();
 
     // ---- Staff calls, last order, messages (store_service.cpp) ----
+    // Requests; call type 0 calls staff, 1 asks for the bill.
+    Q_INVOKABLE void callStaff(qint64 tableId, bool on, int callType);
+    Q_INVOKABLE void lastOrder(bool on);
+    Q_INVOKABLE void setLastOrderGroup(qint64 menuGroupId, bool kitchenGroup);
+    Q_INVOKABLE void setItemBanGroup(qint64 menuGroupId, bool alcoholGroup);
+    Q_INVOKABLE void banItemGroup(qint64 tableId, bool ban);
+    // A menu group's "reserved1" mark, for the screens (a null text is no mark).
+    Q_INVOKABLE bool isKitchenGroup(const QString &mark) const;
+    Q_INVOKABLE bool isBanGroup(const QString &mark) const;
     void listen_callStaff(const tabivo::json::DomArray &args);
     void listen_lastOrder(const tabivo::json::DomArray &args);
     void listen_sendMessage(const tabivo::json::DomArray &args);
+    // The clock of the kitchen's closing timer; tests bring their own.
+    void setClosingTimerSource(std::shared_ptr<tabivo::signalr::TimerSource> timers);
+
+private:
+    void announceLastOrder(qint64 delayMinutes);
+    void withdrawLastOrder();
+    static QString textArgument(const tabivo::json::DomArray &args, size_t index);
+    tabivo::service::ClosingTimer &closingTimer();
+    std::shared_ptr<tabivo::service::ClosingTimer> m_closingTimer;
+
+public:
 
     // ---- Screens (store_screens.cpp) ----
     // Signs the current staff member out.
