@@ -23,6 +23,7 @@ namespace {
 Vantro15Store *setup(tabivo::AppShell *shell, tabivo::NotificationService &notifications)
 {
     static Vantro15Store store;
+    store.setNotificationService(&notifications);
     static tabivo::DesktopHaptics haptics;
     // Media objects must go before the application object does.
     auto *bell = new tabivo::BellSound(QCoreApplication::instance());
