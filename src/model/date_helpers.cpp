@@ -122,6 +122,9 @@ DateTime fromParts(const IsoParts &parts)
         return DateTime::fromLocal(date, time, extraMicroseconds);
     // The offset is subtracted on the universal clock, where it is plain arithmetic.
     const QDateTime utc = QDateTime(date, time, Qt::UTC).addSecs(-parts.offsetSeconds);
+    // An offset can carry a date past year 1 or 9999, which could not be written back readably.
+    if (utc.date().year() < 1 || utc.date().year() > 9999)
+        return defaultDateTime();
     return DateTime::fromUtc(utc.date(), utc.time(), extraMicroseconds);
 }
 
