@@ -1,16 +1,169 @@
-// Current-order sync: the order pushes of the POS server and the order requests.
+// Current-order sync: the order requests and the order pushes of the POS server. Each push runs as
+// one store action; a failure is written to the console and leaves the store as it was.
+#include "console.h"
+#include "order_push.h"
 #include "store_action.h"
 
-void Vantro15Store::listen_getCurrentOrder(const tabivo::json::DomArray &) {}
-void Vantro15Store::listen_getCurrentOrders(const tabivo::json::DomArray &) {}
-void Vantro15Store::listen_OrderRefreshById(const tabivo::json::DomArray &) {}
-void Vantro15Store::listen_OrderRefresh(const tabivo::json::DomArray &) {}
-void Vantro15Store::listen_searchOrders(const tabivo::json::DomArray &) {}
+using tabivo::OrderEntry;
+using tabivo::OrderMaster;
+using tabivo::printLine;
+namespace ordersync = tabivo::ordersync;
+
+namespace {
+
+void printFailure(const char *handler, const std::exception &error)
+{
+    printLine(QStringLiteral("****** %1 ERROR %2").arg(QLatin1String(handler), QString::fromUtf8(error.what())));
+}
+
+} // namespace
 
 QCoro::Task<void> Vantro15Store::getCurrentOrders(bool flag)
 {
     // Built outside the co_await: GCC 12 rejects a braced list there.
     tabivo::json::Array args;
     args.emplace_back(flag);
-    co_await invokeRequest(QStringLiteral("getCurrentOrders"), std::move(args));
+    co_await invokeRequest(QString::fromLatin1("getCurrentOrders"), std::move(args));
+}
+
+QCoro::Task<void> Vantro15Store::getCurrentOrder(qint64 orderId)
+{
+    clearTable();
+    tabivo::json::Array args;
+    args.emplace_back(std::int64_t(orderId));
+    co_await invokeRequest(QString::fromLatin1("getCurrentOrder"), std::move(args));
+}
+
+QCoro::Task<void> Vantro15Store::getCurrentTableOrders(qint64 tableId)
+{
+    {
+        StoreAction action(*this);
+        clearTable();
+        assign(m_selectTableId, std::optional<qint64>(tableId), &Vantro15Store::selectTableIdChanged);
+    }
+    tabivo::json::Array args;
+    args.emplace_back(std::int64_t(tableId));
+    co_await invokeRequest(QString::fromLatin1("getCurrentTableOrder"), std::move(args));
+}
+
+QCoro::QmlTask Vantro15Store::qml_getCurrentOrders()
+{
+    return getCurrentOrders(false);
+}
+
+QCoro::QmlTask Vantro15Store::qml_getCurrentOrder(qint64 orderId)
+{
+    return getCurrentOrder(orderId);
+}
+
+QCoro::QmlTask Vantro15Store::qml_getCurrentTableOrders(qint64 tableId)
+{
+    return getCurrentTableOrders(tableId);
+}
+
+void Vantro15Store::currentOrderChanged()
+{
+    notify(&Vantro15Store::currentOrderMasterChanged);
+    currentEntriesChanged();
+    cartChanged();
+    notify(&Vantro15Store::selectTableIdChanged);
+}
+
+void Vantro15Store::listen_getCurrentOrders(const tabivo::json::DomArray &args)
+{
+    StoreAction action(*this);
+    try {
+        ordersync::applyOrderList(args, {m_orderMasters, m_orderEntries},
+                                  {m_currentOrderMaster, m_currentOrderEntries, m_newOrderEntries, m_selectTableId});
+    } catch (const std::exception &error) {
+        return printFailure("listen_getCurrentOrders", error);
+    }
+    notify(&Vantro15Store::orderMastersChanged);
+    notify(&Vantro15Store::orderEntriesChanged);
+    currentOrderChanged();
+    notify(&Vantro15Store::tableMastersChanged);
+    printLine(QStringLiteral("listen_getCurrentOrders........done"));
+    if (m_appType != tabivo::App_type::kiosk)
+        updateKitchenList();
+    printLine(QStringLiteral("finish _getCurrentOrders=====> done"));
+}
+
+void Vantro15Store::listen_getCurrentOrder(const tabivo::json::DomArray &args)
+{
+    StoreAction action(*this);
+    // Worked on copies: a header that cannot be read leaves everything as it was.
+    std::optional<OrderMaster> master = m_currentOrderMaster;
+    QList<OrderEntry> entries = m_currentOrderEntries;
+    try {
+        ordersync::applyCurrentOrder(args, {master, entries, m_newOrderEntries, m_selectTableId});
+    } catch (const std::exception &error) {
+        return printFailure("listen_getCurrentOrder", error);
+    }
+    m_currentOrderMaster = std::move(master);
+    m_currentOrderEntries = std::move(entries);
+    notify(&Vantro15Store::currentOrderMasterChanged);
+    currentEntriesChanged();
+    assign(m_bFetchOrder, true, &Vantro15Store::bFetchOrderChanged);
+}
+
+void Vantro15Store::listen_OrderRefreshById(const tabivo::json::DomArray &args)
+{
+    StoreAction action(*this);
+    const auto dropFromKitchen = [this](qint64 orderId) {
+        const bool held = std::any_of(m_kitchenOrders.cbegin(), m_kitchenOrders.cend(),
+                                      [&](const OrderMaster &order) { return order.mOrderID == orderId; });
+        if (held)
+            removeKitchenOrderById(orderId);
+        return held;
+    };
+    ordersync::ByIdOutcome outcome;
+    try {
+        outcome = ordersync::applyOrderById(args, {m_orderMasters, m_orderEntries},
+                                            {m_currentOrderMaster, m_currentOrderEntries, m_newOrderEntries, m_selectTableId},
+                                            dropFromKitchen);
+    } catch (const std::exception &error) {
+        printFailure("listen_OrderRefreshById", error);
+        outcome.done = true;
+    }
+    notify(&Vantro15Store::orderMastersChanged);
+    notify(&Vantro15Store::orderEntriesChanged);
+    currentOrderChanged();
+    if (!outcome.done)
+        finishOrderById(outcome.pushed, outcome.pushedEntries);
+}
+
+void Vantro15Store::finishOrderById(const OrderMaster &pushed, const QList<OrderEntry> &pushedEntries)
+{
+    notify(&Vantro15Store::tableMastersChanged);
+    printLine(QStringLiteral("listen_OrderRefreshById........update current order"));
+    if (m_appType != tabivo::App_type::kiosk)
+        updateKitchenListById(pushed, pushedEntries);
+    printLine(QStringLiteral("listen_OrderRefreshById.....finish"));
+}
+
+void Vantro15Store::listen_OrderRefresh(const tabivo::json::DomArray &args)
+{
+    // Headers are read for their error lines only; nothing is kept.
+    try {
+        ordersync::readHeaders(ordersync::argumentAt(args, 0), QString());
+    } catch (const std::exception &error) {
+        printLine(QString::fromUtf8(error.what()));
+    }
+    printLine(QStringLiteral("listen_OrderRefresh........done"));
+}
+
+void Vantro15Store::listen_searchOrders(const tabivo::json::DomArray &args)
+{
+    try {
+        const auto first = ordersync::argumentAt(args, 0);
+        std::string_view text;
+        if (!first)
+            printLine(QStringLiteral("null"));
+        else if (first->get_string().get(text) == simdjson::SUCCESS)
+            printLine(QString::fromUtf8(text.data(), qsizetype(text.size())));
+        else
+            printLine(QString::fromStdString(simdjson::to_string(*first)));
+    } catch (const std::exception &error) {
+        printFailure("listen_searchOrders", error);
+    }
 }

@@ -11,6 +11,7 @@
 #include "app_type.h"
 #include "models/pos_records.h"
 #include "json_dom.h"
+#include "order_send.h"
 #include "preferences.h"
 #include "tabivo_strings.h"
 
@@ -22,6 +23,7 @@
 #include <QCoroTask>
 #include <QCoroQmlTask>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -405,15 +407,83 @@ private:
 
 public:
 
-    // ---- Cart, totals and sending (store_cart.cpp, store_totals.cpp, store_send.cpp) ----
+    // ---- Cart, totals and sending (store_cart.cpp, store_modifiers.cpp, store_totals.cpp,
+    //      store_send.cpp) ----
+    // Puts `qty` of `item` with `selected_Modifiers` into the cart, merged with an equal line.
+    void addToCart(const tabivo::MenuItem &item, double qty);
+    // Position of a cart line of `entry`'s item whose modifiers equal `selected_Modifiers`, or -1.
+    int isDuplicate(const tabivo::OrderEntry &entry);
+    tabivo::OrderEntry addNewOrderToCart(tabivo::OrderEntry entry, const tabivo::MenuItem &item, double qty);
+    // Adds `qty` to the line at `position`; the line moves to the end of the cart.
+    void addExistingOrderToCart(int position, const tabivo::MenuItem &item, double qty);
+    tabivo::OrderEntry fillingModifierFieldToEntry(const tabivo::OrderEntry &entry) const;
+    // Sets a cart line's quantity in place; a line not in the cart changes nothing.
+    void adjustQuantity(const tabivo::MenuItem &item, const tabivo::OrderEntry &entry, qint64 qty);
+    void setSelectedEntry(const tabivo::OrderEntry &entry);
+    // A modifier (`noteId` its menu id) or a note (id -1) into the line's first free slot.
+    void addModifierToEntry(const tabivo::OrderEntry &entry, const QString &name, std::optional<double> cost,
+                            qint64 noteId = -1);
+    void removeModifierFromEntry(const tabivo::OrderEntry &entry, int index);
+    // Puts an edited line back at `position` with fresh amounts, and selects it for the dialog.
+    void updateEntryByModifier(const tabivo::OrderEntry &edited, int position);
+    void getModifierList(const tabivo::OrderEntry &entry);
+    Q_INVOKABLE void setSelectedModfierPrefix(const QString &prefix);
+    // The working set of the modifier dialogs (picked modifiers, or the edited line's).
+    void setSelected_Modifiers(const QList<tabivo::MenuModifier> &modifiers);
+    // Sets the line's amounts from the item's current price, its quantity and its modifiers.
+    void getTotalAmountTax(const tabivo::MenuItem &item, tabivo::OrderEntry &entry) const;
+    // Computed values: sent lines then the cart, the table's total and its tax, the cart count.
+    Q_PROPERTY(double totalAmount READ totalAmount NOTIFY totalsChanged)
+    Q_PROPERTY(double totalTaxAmount READ totalTaxAmount NOTIFY totalsChanged)
+    Q_PROPERTY(int getNewOrderCount READ getNewOrderCount NOTIFY totalsChanged)
+    QList<tabivo::OrderEntry> totalOrderEntries() const;
+    double totalAmount() const;
+    double totalTaxAmount() const;
+    int getNewOrderCount() const;
+    Q_SIGNAL void totalsChanged();
+    // Sends the cart as an order; false when a send runs, it fails, or 5 s pass without an answer.
+    QCoro::Task<bool> sendOrder();
+    Q_INVOKABLE QCoro::QmlTask qml_sendOrder();
+    QCoro::Task<bool> deliveryCheckout(qint64 orderId, qint64 tableId, QString company);
+    Q_INVOKABLE QCoro::QmlTask qml_deliveryCheckout(qint64 orderId, qint64 tableId, const QString &company);
+    // A send that had timed out was taken by the POS server after all.
+    void lateSendCompleted(const QList<tabivo::OrderEntry> &sentLines);
+    // The send's wait for the POS server (5 s); tests shorten it.
+    void setSendLimit(std::chrono::milliseconds limit) { m_sendLimit = limit; }
+
+private:
+    // The cart or the sent lines changed: their views and the totals redraw.
+    void cartChanged();
+    void currentEntriesChanged();
+    const tabivo::MenuItem *menuItemOf(const std::optional<qint64> &menuItemId) const;
+    void setOrderMutex(bool value);
+    tabivo::sending::Payload prepareOrder();
+    bool finishSend(tabivo::sending::SendOutcome outcome, const QList<tabivo::OrderEntry> &sentLines);
+    void takeSentLines(const QList<tabivo::OrderEntry> &sentLines);
+    std::chrono::milliseconds m_sendLimit{5000};
+
+public:
 
     // ---- Current-order sync (store_ordersync.cpp) ----
+    // Requests; the POS server answers with "orderList" or "currentOrder".
     QCoro::Task<void> getCurrentOrders(bool flag);
+    QCoro::Task<void> getCurrentOrder(qint64 orderId);
+    QCoro::Task<void> getCurrentTableOrders(qint64 tableId);
+    Q_INVOKABLE QCoro::QmlTask qml_getCurrentOrders();
+    Q_INVOKABLE QCoro::QmlTask qml_getCurrentOrder(qint64 orderId);
+    Q_INVOKABLE QCoro::QmlTask qml_getCurrentTableOrders(qint64 tableId);
     void listen_getCurrentOrder(const tabivo::json::DomArray &args);
     void listen_getCurrentOrders(const tabivo::json::DomArray &args);
     void listen_OrderRefreshById(const tabivo::json::DomArray &args);
     void listen_OrderRefresh(const tabivo::json::DomArray &args);
     void listen_searchOrders(const tabivo::json::DomArray &args);
+
+private:
+    // The current order, its lines, the cart or the table being served changed.
+    void currentOrderChanged();
+    void finishOrderById(const tabivo::OrderMaster &pushed, const QList<tabivo::OrderEntry> &pushedEntries);
+
+public:
 
     // ---- Kitchen lists and service (store_kitchen.cpp) ----
     // Where change notifications go; without one they are dropped.
@@ -440,8 +510,31 @@ private:
 
 public:
 
-    // ---- Table operations (store_tables.cpp) ----
+    // ---- Table operations (store_tables.cpp, store_table_requests.cpp) ----
     Q_INVOKABLE void getAssignedTableList();
+    // Requests: sent once the connection is made sure of; the POS server answers with pushes.
+    QCoro::Task<void> openTable(qint64 tableId);
+    QCoro::Task<void> moveTable(qint64 fromTableId, qint64 toTableId);
+    QCoro::Task<void> updateCustomerCount(qint64 tableId, qint64 count);
+    Q_INVOKABLE QCoro::QmlTask qml_openTable(qint64 tableId);
+    Q_INVOKABLE QCoro::QmlTask qml_moveTable(qint64 fromTableId, qint64 toTableId);
+    // The table being served (or the take-away order) gets a customer count, here and on the server.
+    Q_INVOKABLE void setCustomerCount(qint64 count);
+    // A new blank current order, no sent lines, an empty cart.
+    Q_INVOKABLE void clearTable();
+    Q_INVOKABLE void switchTableMode();
+    // Persists `kioskTable` under "kioskTable".
+    Q_INVOKABLE void setTable();
+    Q_INVOKABLE void setTableClosed(bool flag);
+    Q_INVOKABLE void setAssignAllTable(bool flag);
+    // Persists `assignedTable` under "assignedTableList".
+    Q_INVOKABLE void setAssignedTableList();
+    // The display name of a table (null or a table id; -100 is take-away).
+    Q_INVOKABLE QString getTableName(const QVariant &tableId) const;
+    // Computed: the customer count of the current order (null when there is none).
+    Q_PROPERTY(QVariant currentCustomer READ qml_currentCustomer NOTIFY currentOrderMasterChanged)
+    std::optional<qint64> currentCustomer() const;
+    QVariant qml_currentCustomer() const { return optionalToVariant(currentCustomer()); }
 
     // ---- Staff calls, last order, messages (store_service.cpp) ----
     // Requests; call type 0 calls staff, 1 asks for the bill.

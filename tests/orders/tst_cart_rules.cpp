@@ -157,6 +157,18 @@ private slots:
         QVERIFY(!freed.id && freed.name.isNull() && !freed.cost && freed.name1.isNull());
     }
 
+    void rebuildKeepsEveryValue()
+    {
+        OrderEntry entry = line(7, 2, {{1, "A", 1.5, "a1"}});
+        entry.mAmount = 11.0;
+        entry.mMenuItemAmount = 11.0;
+        entry.mMenuTax1Amount = 1.0;
+        entry.mOpenOrderTime = QDateTime(QDate(2026, 12, 15), QTime(12, 0));
+        QVERIFY(tabivo::cart::rebuilt(entry) == OrderEntry::fromJson(entry.toMap()));
+        QCOMPARE(tabivo::cart::rebuilt(entry).mAmount, 11.0);
+        QCOMPARE(tabivo::cart::rebuilt(entry).mMod1Name1, QStringLiteral("a1"));
+    }
+
     void removeLastSlotAndOutOfRange()
     {
         OrderEntry full = line(7, 1);

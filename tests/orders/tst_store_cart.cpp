@@ -128,6 +128,7 @@ private slots:
     void removingSlotTwoOfFourMovesNamesDown()
     {
         fixtures::StoreHarness h;
+        h.push(&Vantro15Store::listen_getMenuItems, R"([[{"menuItemId":7,"name":"Soup","price":1.0,"position":1}]])");
         h.store->setSelected_Modifiers({modifier(1, "A", 1.0, "a1"), modifier(2, "B", 2.0, "b1"),
                                         modifier(3, "C", 3.0, "c1"), modifier(4, "D", 4.0, "d1")});
         h.store->addToCart(item(7, 1.0), 1.0);
@@ -138,7 +139,7 @@ private slots:
         QCOMPARE(describe({line}), QStringList{"7 x1 [1:A,3:C,4:D]"});
         QCOMPARE((QStringList{line.mMod1Name1, line.mMod2Name1, line.mMod3Name1}), (QStringList{"a1", "c1", "d1"}));
         QVERIFY(line.mMod4Name1.isNull());
-        QCOMPARE(line.mAmount, 9.0); // 1.0 + modifiers 1 + 3 + 4, amounts recomputed
+        QCOMPARE(line.mAmount.value_or(-1), 9.0); // 1.0 + modifiers 1 + 3 + 4, from the menu's price
         QCOMPARE(h.store->selectedEntry(), line);
         QCOMPARE(h.store->selected_Modifiers().size(), 3);
     }
