@@ -2,6 +2,8 @@
 #include "await_task.h"
 #include "loopback_fixture.h"
 
+#include <pending_call.h>
+
 #include <QSignalSpy>
 
 using namespace loopback;
@@ -22,6 +24,7 @@ private slots:
     void stopSendsClose();
     void fallsBackWhenWebSocketsAreNotOffered();
     void failsWhenNoTransportIsAllowed();
+    void asyncServerMethods();
 };
 
 static void transportRows()
@@ -144,6 +147,22 @@ void TestHubLoopback::failsWhenNoTransportIsAllowed()
     QVERIFY2(failure.startsWith(QStringLiteral("Unable to connect to the server with any of the available transports.")),
              qPrintable(failure));
     QCOMPARE(f.client->state(), HubConnectionState::Disconnected);
+}
+
+void TestHubLoopback::asyncServerMethods()
+{
+    Fixture f(TransportType::WebSockets);
+    auto release = std::make_shared<PendingCall>();
+    f.server.onAsync(QStringLiteral("Later"), [release](const QString &, json::Array args) -> QCoro::Task<json::Value> {
+        co_await PendingCall::wait(release); // the server withholds the answer until told
+        co_return json::Value(args.at(0).toInt() * 2);
+    });
+    awaitTask(f.client->start());
+    auto later = f.client->invoke(QStringLiteral("later"), {json::Value(21)});
+    // Other calls are answered while one is withheld.
+    QCOMPARE(awaitTask(f.client->invoke(QStringLiteral("Add"), {json::Value(1), json::Value(1)})), json::Value(2));
+    release->resolve({});
+    QCOMPARE(awaitTask(std::move(later)), json::Value(42));
 }
 
 QTEST_GUILESS_MAIN(TestHubLoopback)
