@@ -86,12 +86,15 @@ void HubConnection::setHandshakeTimeout(std::chrono::milliseconds timeout)
 
 QCoro::Task<std::unique_ptr<Transport>> HubConnection::openTransport()
 {
-    if (m_connector)
-        co_return co_await m_connector(m_url);
+    if (m_connector) {
+        auto connecting = m_connector(m_url);
+        co_return co_await std::move(connecting);
+    }
     if (!m_network)
         m_network = new QNetworkAccessManager(this);
     QPointer<HubConnection> self(this);
-    auto connected = co_await negotiateAndConnect(*m_network, m_url, m_transports);
+    auto connecting = negotiateAndConnect(*m_network, m_url, m_transports);
+    auto connected = co_await std::move(connecting);
     if (self)
         m_connectionId = connected.connectionId;
     co_return std::move(connected.transport);
@@ -106,7 +109,8 @@ QCoro::Task<void> HubConnection::start()
     QPointer<HubConnection> self(this);
     std::unique_ptr<Transport> transport;
     try {
-        transport = co_await openTransport();
+        auto opening = openTransport();
+        transport = co_await std::move(opening);
     } catch (const std::exception &error) {
         if (self && m_generation == generation)
             setState(HubConnectionState::Disconnected);

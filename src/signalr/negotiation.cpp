@@ -62,16 +62,19 @@ QCoro::Task<std::unique_ptr<Transport>> startTransport(QNetworkAccessManager &ne
 {
     if (type == TransportType::WebSockets) {
         auto transport = std::make_unique<WebSocketTransport>(accessToken);
-        co_await transport->start(url);
+        auto starting = transport->start(url); // named: see HubServer::runAsync on GCC 12
+        co_await std::move(starting);
         co_return transport;
     }
     if (type == TransportType::ServerSentEvents) {
         auto transport = std::make_unique<ServerSentEventsTransport>(network, accessToken);
-        co_await transport->start(url);
+        auto starting = transport->start(url); // named: see HubServer::runAsync on GCC 12
+        co_await std::move(starting);
         co_return transport;
     }
     auto transport = std::make_unique<LongPollingTransport>(network, accessToken);
-    co_await transport->start(url);
+    auto starting = transport->start(url);
+    co_await std::move(starting);
     co_return transport;
 }
 
@@ -176,7 +179,8 @@ QCoro::Task<NegotiateResponse> negotiate(QNetworkAccessManager &network, QUrl ur
 QCoro::Task<NegotiatedTransport> negotiateAndConnect(QNetworkAccessManager &network, QUrl url,
                                                      TransportTypes allowed)
 {
-    NegotiateResponse negotiated = co_await negotiate(network, url);
+    auto negotiating = negotiate(network, url);
+    NegotiateResponse negotiated = co_await std::move(negotiating);
     const auto offered = negotiated.transports;
     QStringList failures;
     bool fresh = true;
@@ -190,12 +194,15 @@ QCoro::Task<NegotiatedTransport> negotiateAndConnect(QNetworkAccessManager &netw
         }
         if (!formats.contains(QStringLiteral("Text")))
             continue;
-        if (!fresh) // each attempt gets a fresh connection token
-            negotiated = co_await negotiate(network, url);
+        if (!fresh) { // each attempt gets a fresh connection token
+            auto renegotiating = negotiate(network, url);
+            negotiated = co_await std::move(renegotiating);
+        }
         fresh = false;
         try {
             const QUrl target = connectUrl(negotiated.url, negotiated.connectionToken);
-            auto transport = co_await startTransport(network, *type, target, negotiated.accessToken);
+            auto starting = startTransport(network, *type, target, negotiated.accessToken);
+            auto transport = co_await std::move(starting);
             co_return NegotiatedTransport{std::move(transport), negotiated.connectionId};
         } catch (const std::exception &error) {
             failures << QStringLiteral("%1 failed: %2").arg(name, QString::fromUtf8(error.what()));

@@ -53,7 +53,9 @@ public:
             return std::move(call->m_value);
         }
     };
-    static Awaiter wait(std::shared_ptr<PendingCall> call) { return Awaiter{std::move(call)}; }
+    // Takes a reference, so no argument temporary lives inside the co_await expression (GCC 12
+    // destroys such temporaries once too often).
+    static Awaiter wait(const std::shared_ptr<PendingCall> &call) { return Awaiter{call}; }
 
 private:
     void settle()

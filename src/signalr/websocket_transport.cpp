@@ -78,7 +78,8 @@ QCoro::Task<void> WebSocketTransport::start(QUrl url)
     auto *socket = new QTcpSocket(this);
     QByteArray pending;
     try {
-        pending = co_await upgrade(socket, url);
+        auto upgrading = upgrade(socket, url);
+        pending = co_await std::move(upgrading);
     } catch (...) {
         socket->deleteLater();
         throw;
