@@ -10,7 +10,11 @@ Dialog {
     property string message
     // [{ text: "Ok", value: true }, ...] in the order shown.
     property var buttons: []
+    // Boxes made on the fly go away once closed.
+    property bool destroyOnClose: false
     signal answered(bool value)
+
+    onClosed: if (destroyOnClose) box.destroy()
 
     modal: true
     closePolicy: Popup.NoAutoClose
@@ -22,13 +26,16 @@ Dialog {
         text: box.message
         wrapMode: Text.Wrap
     }
-    footer: DialogButtonBox {
-        alignment: Qt.AlignRight
+    footer: RowLayout {
+        spacing: 8
+        Item { Layout.fillWidth: true }
         Repeater {
             model: box.buttons
             delegate: Button {
                 required property var modelData
                 objectName: "messageBoxButton_" + modelData.text
+                Layout.bottomMargin: 8
+                Layout.rightMargin: 8
                 text: modelData.text
                 flat: true
                 onClicked: {

@@ -5,16 +5,15 @@
 const component = Qt.createComponent("qrc:/qt/qml/Tabivo/dialogs/MessageBox.qml")
 
 function open(parent, title, message, buttons) {
-    return new Promise(function (resolve) {
-        const box = component.createObject(parent, { title: title, message: message, buttons: buttons })
-        let value
-        box.answered.connect(function (answer) { value = answer })
-        box.closed.connect(function () {
-            resolve(value)
-            box.destroy()
-        })
-        box.open()
+    var box = component.createObject(parent, { title: title, message: message, buttons: buttons,
+                                               destroyOnClose: true })
+    var answer
+    var answered = new Promise(function (resolve) {
+        box.answered.connect(function (value) { answer = value })
+        box.closed.connect(function () { resolve(answer) })
     })
+    box.open()
+    return answered
 }
 
 function messageBoxShow(parent) {

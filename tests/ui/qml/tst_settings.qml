@@ -1,0 +1,183 @@
+// The settings dialog: application type, the kiosk's fixed table, the server address, printers
+// and assigned tables.
+import QtQuick
+import QtTest
+import Tabivo.Core
+import Tabivo.Test
+
+Item {
+    id: root
+    width: 1280
+    height: 800
+
+    Component { id: harnessComponent; AppHarness {} }
+
+    TestCase {
+        name: "Settings"
+        when: windowShown
+
+        function currentPage(harness) {
+            const stack = findChild(harness, "pageStack")
+            return stack ? stack.currentItem : null
+        }
+
+        property var harness
+        property var dialog
+
+        function initTestCase() {
+            Fixture.setStoredOptions({ server: "127.0.0.1:9" })
+            Fixture.loadRestaurant()
+        }
+
+        function openSettings(options) {
+            Fixture.reset()
+            Fixture.setStoredOptions(options)
+            harness = createTemporaryObject(harnessComponent, root)
+            tryVerify(() => currentPage(harness) && currentPage(harness).objectName === "MainPage")
+            tryCompare(Store, "appType", options.appType)
+            const page = currentPage(harness)
+            mouseClick(findChild(page, "settingsButton"))
+            dialog = findChild(page, "settingsDialog")
+            tryCompare(dialog, "opened", true)
+            return dialog
+        }
+
+        function child(name) {
+            const found = findChild(dialog, name)
+            verify(found, "no " + name)
+            return found
+        }
+
+        function test_selectFixedTable() {
+            openSettings({ appType: 0, kioskTable: -1 })
+            const button = child("fixedTableButton")
+            compare(button.text, "Select Fixed Table")
+            mouseClick(button)
+            const picker = child("tablePicker")
+            tryCompare(picker, "opened", true)
+            const table = findChild(picker, "table_7")
+            verify(table)
+            mouseClick(table)
+            tryCompare(picker, "visible", false)
+            compare(Store.kioskTable, 7)
+            compare(Fixture.storedInt("kioskTable"), 7)
+            compare(Store.tableName, "T7")
+            compare(button.text, "Reset Fixed Table")
+        }
+
+        function test_pickerLaysTablesOutByPosition() {
+            openSettings({ appType: 0, kioskTable: -1 })
+            mouseClick(child("fixedTableButton"))
+            const picker = child("tablePicker")
+            tryCompare(picker, "opened", true)
+            const grid = findChild(picker, "tableGridView")
+            compare(grid.count, 64)
+            // Positions 0 and 9 are shown in their cells; position 70 has none.
+            verify(findChild(picker, "table_7"))
+            verify(findChild(picker, "table_9"))
+            verify(!findChild(picker, "table_70"))
+            compare(findChild(picker, "table_9").border.color, Qt.color("green"))
+            picker.close()
+        }
+
+        function test_resetFixedTable() {
+            openSettings({ appType: 0, kioskTable: 7 })
+            const button = child("fixedTableButton")
+            compare(button.text, "Reset Fixed Table")
+            mouseClick(button)
+            compare(Store.kioskTable, -1)
+            compare(Store.tableName, "")
+            compare(Fixture.storedInt("kioskTable"), -1)
+            compare(button.text, "Select Fixed Table")
+        }
+
+        function test_applicationType_data() {
+            return [
+                { tag: "Staff Order", radio: "appType_staffOrder", appType: 2, kioskTable: -1 },
+                { tag: "Kitchen Viewer", radio: "appType_kitchenView", appType: 1, kioskTable: 7 },
+                { tag: "Tabivo (kiosk)", radio: "appType_kiosk", appType: 0, kioskTable: 7 },
+            ]
+        }
+        function test_applicationType(data) {
+            openSettings({ appType: 0, kioskTable: 7 })
+            if (data.appType === 0) {
+                // Leave the kiosk first (a kitchen viewer keeps the stored table), then come back.
+                mouseClick(child("appType_kitchenView"))
+            }
+            mouseClick(child(data.radio))
+            compare(Store.appType, data.appType)
+            compare(Fixture.storedInt("appType"), data.appType)
+            compare(Fixture.storedInt("kioskTable"), data.kioskTable)
+            verify(child(data.radio).checked)
+        }
+
+        function test_publicAddressIsStoredAsTyped() {
+            openSettings({ appType: 2, server: "127.0.0.1:9" })
+            mouseClick(child("publicServer"))
+            compare(Store.publicServer, true)
+            const field = child("addressField")
+            compare(field.enabled, false)
+            mouseClick(child("editAddress"))
+            compare(field.enabled, true)
+            field.forceActiveFocus()
+            field.selectAll()
+            keyClick(Qt.Key_Delete)
+            for (const ch of " 10.1.2.3:9 ")
+                keyClick(ch)
+            compare(Store.serverIp, " 10.1.2.3:9 ", "typing goes to the store as typed")
+            mouseClick(child("editAddress"))
+            tryVerify(() => Fixture.notificationCount() === 1, 10000)
+            compare(Fixture.storedText("server"), "10.1.2.3:9")
+            compare(Store.serverIp, "10.1.2.3:9")
+            const shown = Fixture.lastNotification()
+            compare(shown.title, "Server setup")
+            compare(shown.body, "Server has changed")
+            compare(shown.id, 0)
+            compare(shown.payload, "item x")
+        }
+
+        function test_localAddressFormTakesTheLastPart() {
+            openSettings({ appType: 2, server: "127.0.0.1:9" })
+            compare(Store.publicServer, false)
+            verify(child("subnetLabel").visible)
+            const field = child("addressField")
+            mouseClick(child("editAddress"))
+            field.forceActiveFocus()
+            field.selectAll()
+            keyClick(Qt.Key_Delete)
+            compare(Store.serverIp, "127.0.0.1:9", "an empty field changes nothing")
+            keyClick("2")
+            keyClick("5")
+            keyClick("4")
+            compare(Store.serverIpEnd, 254)
+            compare(Store.serverIp, Store.subnetIp + ".254")
+        }
+
+        function test_printerSwitches() {
+            openSettings({ appType: 1 })
+            mouseClick(child("settingsTab_print"))
+            const grid = child("printerSettings")
+            tryCompare(grid, "count", 12)
+            const fifth = findChild(grid, "printerSwitch_5")
+            verify(fifth)
+            compare(fifth.checked, false)
+            mouseClick(fifth)
+            tryVerify(() => Store.printList[5] === "true")
+            compare(fifth.checked, true)
+        }
+
+        function test_assignedTables() {
+            openSettings({ appType: 2 })
+            mouseClick(child("settingsTab_phone"))
+            const view = child("assignTableSetting")
+            tryVerify(() => findChild(view, "table_9") && findChild(view, "table_9").visible)
+            const cell = findChild(view, "table_9")
+            const before = Store.assignedTable.indexOf("9") >= 0
+            mouseClick(cell)
+            compare(Store.assignedTable.indexOf("9") >= 0, !before)
+            compare(cell.border.width, before ? 1 : 2)
+            mouseClick(cell)
+            compare(Store.assignedTable.indexOf("9") >= 0, before)
+        }
+    }
+}

@@ -1,0 +1,66 @@
+// Not a test: renders the first screens into PNG files for review (scripts/screenshots.sh).
+import QtQuick
+import QtTest
+import Tabivo.Core
+import Tabivo.Test
+import "../qml"
+
+Item {
+    id: root
+    width: Fixture.screenSize().width
+    height: Fixture.screenSize().height
+
+    Component { id: harnessComponent; AppHarness {} }
+
+    TestCase {
+        name: "Screenshots"
+        when: windowShown
+
+        function currentPage(harness) {
+            const stack = findChild(harness, "pageStack")
+            return stack ? stack.currentItem : null
+        }
+
+        property string prefix: Fixture.screenshotDir() + "/" + (root.width < root.height ? "phone" : "tablet") + "-"
+
+        function shot(name) {
+            wait(400) // let popups finish opening
+            const image = grabImage(root)
+            verify(image.save(prefix + name + ".png"), "could not save " + name)
+        }
+
+        function test_screens() {
+            Fixture.setStoredOptions({ server: "127.0.0.1:9", appType: 0, kioskTable: -1 })
+            Fixture.loadRestaurant()
+            const harness = createTemporaryObject(harnessComponent, root)
+            tryVerify(() => currentPage(harness) && currentPage(harness).objectName === "MainPage")
+            const page = currentPage(harness)
+            Store.verifyPin("1234")
+            shot("start")
+
+            mouseClick(findChild(page, "accountButton"))
+            const pin = findChild(page, "pinDialog")
+            tryCompare(pin, "opened", true)
+            for (const key of ["4", "2", "7"])
+                mouseClick(findChild(pin, "key_" + key))
+            shot("pin")
+            pin.close()
+            tryCompare(pin, "visible", false)
+
+            mouseClick(findChild(page, "settingsButton"))
+            const settings = findChild(page, "settingsDialog")
+            tryCompare(settings, "opened", true)
+            shot("settings-server")
+            mouseClick(findChild(settings, "fixedTableButton"))
+            const picker = findChild(settings, "tablePicker")
+            tryCompare(picker, "opened", true)
+            shot("settings-table-picker")
+            picker.close()
+            tryCompare(picker, "visible", false)
+            settings.currentTab = 1
+            shot("settings-printers")
+            settings.currentTab = 2
+            shot("settings-assigned-tables")
+        }
+    }
+}

@@ -1,0 +1,46 @@
+// What the UI tests need beside the screens: the one store of the test process fed with a small
+// restaurant, its stored options, and what the platform services were asked to do. Exposed to
+// QML as `Fixture` (import Tabivo.Test).
+#pragma once
+
+#include "haptics.h"
+#include "recording_notification_service.h"
+
+#include <QObject>
+#include <QSize>
+#include <QVariant>
+
+class Vantro15Store;
+
+class UiFixture : public QObject
+{
+    Q_OBJECT
+public:
+    UiFixture(Vantro15Store &store, tabivo::RecordingNotificationService &notifications,
+              tabivo::RecordingHaptics &haptics, QObject *parent = nullptr);
+
+    // Sends the fixture restaurant (employees, table groups, tables, store setting with its printer names) through the store's
+    // handlers, as the hub would.
+    Q_INVOKABLE void loadRestaurant();
+    // Writes options as a previous run would have left them (a null value removes nothing; an
+    // int, bool or string is written with its type), then restores them into the store.
+    Q_INVOKABLE void setStoredOptions(const QVariantMap &options);
+    // A stored option, or undefined when the key is missing.
+    Q_INVOKABLE QVariant storedInt(const QString &key) const;
+    Q_INVOKABLE QVariant storedText(const QString &key) const;
+    // Signs out, clears "Stay Logged In" and the last notification.
+    Q_INVOKABLE void reset();
+
+    Q_INVOKABLE int notificationCount() const;
+    Q_INVOKABLE QVariantMap lastNotification() const;
+    Q_INVOKABLE int hapticCount() const;
+
+    // For the screenshot run: where the pictures go and the window size ("390x844").
+    Q_INVOKABLE QString screenshotDir() const;
+    Q_INVOKABLE QSize screenSize() const;
+
+private:
+    Vantro15Store &m_store;
+    tabivo::RecordingNotificationService &m_notifications;
+    tabivo::RecordingHaptics &m_haptics;
+};
