@@ -65,13 +65,16 @@ bool isUnderWay(const HubConnection *connection)
     return state == HubConnectionState::Connecting || state == HubConnectionState::Connected;
 }
 
-// A new mutex each time, so the data sets of two connections do not wait for each other.
-QCoro::Task<void> runFullDataSet(QPointer<Vantro15Store> store)
+// A new mutex each time, so the data sets of two connections do not wait for each other. The
+// task captures only a reference to this frame's guard: GCC 12 destroys owning temporaries of a
+// co_await expression twice, and the task is one.
+QCoro::Task<void> runFullDataSet(Vantro15Store *store)
 {
+    QPointer<Vantro15Store> self(store);
     tabivo::AsyncMutex mutex;
-    co_await mutex.run<void>([store]() -> QCoro::Task<void> {
-        if (store)
-            co_await store->callFullDataSet();
+    co_await mutex.run<void>([&self]() -> QCoro::Task<void> {
+        if (self)
+            co_await self->callFullDataSet();
     });
 }
 
@@ -120,8 +123,9 @@ void Vantro15Store::initHub()
         assign(m_isConnected, state == HubConnectionState::Connected, &Vantro15Store::isConnectedChanged);
     });
     registerHubHandlers(connection);
-    connection->onClose([this, self = QPointer<Vantro15Store>(this), connection](std::optional<QString> error) {
-        if (self && hubConnection == connection)
+    // The connection is this store's child, so the store outlives every call of this callback.
+    connection->onClose([this, connection](std::optional<QString> error) {
+        if (hubConnection == connection)
             connectionClose(std::move(error));
     });
 }

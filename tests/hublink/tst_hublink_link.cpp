@@ -5,6 +5,7 @@
 
 #include <hub_connection.h>
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 using namespace hublink;
@@ -28,11 +29,17 @@ private slots:
         QTRY_VERIFY(fixture.console.lines.contains("====================  DisConnected ======================"));
         fixture.advanceUntil([] { return false; }, 6s); // a few failed attempts while it is away
         QVERIFY(peer.start(peer.port()));
-        const auto took = fixture.advanceUntil([&] { return fullDataSetSeen(peer, 0); }, 20s);
+        // The menu is loaded once per process, so the new data set asks for everything else.
+        const QStringList expected = QStringList(kFullDataSet).filter(QRegularExpression("^(?!getMenu)"));
+        const auto asked = [&] { return peer.invokedMethods().value(0).contains("getCurrentOrders"); };
+        const auto took = fixture.advanceUntil(asked, 20s);
         QVERIFY2(took <= 5s, qPrintable(QString::number(took.count())));
         QTRY_VERIFY(store.isConnected());
         QCOMPARE(peer.connectedCount(), 1);
-        QCOMPARE(peer.invokedMethods().at(0).mid(0, kFullDataSet.size()), kFullDataSet);
+        // The table answer asks for the groups again, possibly between these requests.
+        QStringList sent = peer.invokedMethods().at(0);
+        sent.removeAll(QStringLiteral("getMenuGroup"));
+        QCOMPARE(sent.mid(0, expected.size()), expected);
     }
 
 
