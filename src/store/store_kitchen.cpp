@@ -108,7 +108,10 @@ QCoro::Task<void> Vantro15Store::setServeOrder(QList<OrderEntry> entries, bool i
     tabivo::json::Array args = tabivo::service::serveOrderArguments(entries, isServed);
     if (!markServed(entries, isServed))
         co_return;
-    co_await invokeRequest(QStringLiteral("setServeOrder"), std::move(args));
+    // Named first: GCC 12 may destroy temporaries of a co_await expression twice.
+    const QString method = QStringLiteral("setServeOrder");
+    QCoro::Task<void> request = invokeRequest(method, std::move(args));
+    co_await request;
 }
 
 bool Vantro15Store::markServed(const QList<OrderEntry> &entries, bool isServed)
