@@ -8,6 +8,7 @@
 #include "console.h"
 #include "vantro15store.h"
 
+#include <QUrl>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -34,14 +34,22 @@ void checkTruthValue(const tabivo::json::DomObject &object, const char *key)
 
 } // namespace
 
+// Each request task is named before it is awaited: GCC 12 destroys the temporaries of a
+// co_await expression twice.
 QCoro::Task<void> Vantro15Store::getEmployee()
 {
-    co_await invokeRequest(QStringLiteral("getEmployee"), {});
+    {
+        auto request = invokeRequest(QStringLiteral("getEmployee"), {});
+        co_await std::move(request);
+    }
 }
 
 QCoro::Task<void> Vantro15Store::getTableGroups()
 {
-    co_await invokeRequest(QStringLiteral("getTableGroup"), {});
+    {
+        auto request = invokeRequest(QStringLiteral("getTableGroup"), {});
+        co_await std::move(request);
+    }
 }
 
 QCoro::Task<void> Vantro15Store::getTables(bool flag)
@@ -49,7 +57,10 @@ QCoro::Task<void> Vantro15Store::getTables(bool flag)
     // Built outside the co_await: GCC 12 rejects a braced list there.
     tabivo::json::Array args;
     args.emplace_back(flag);
-    co_await invokeRequest(QStringLiteral("getTables"), std::move(args));
+    {
+        auto request = invokeRequest(QStringLiteral("getTables"), std::move(args));
+        co_await std::move(request);
+    }
 }
 
 QCoro::QmlTask Vantro15Store::qml_getTables(bool flag)
@@ -59,7 +70,10 @@ QCoro::QmlTask Vantro15Store::qml_getTables(bool flag)
 
 QCoro::Task<void> Vantro15Store::getStoreSetting()
 {
-    co_await invokeRequest(QStringLiteral("getStoreSetting"), {});
+    {
+        auto request = invokeRequest(QStringLiteral("getStoreSetting"), {});
+        co_await std::move(request);
+    }
 }
 
 QCoro::Task<void> Vantro15Store::getMenus()
@@ -68,32 +82,53 @@ QCoro::Task<void> Vantro15Store::getMenus()
     if (!m_menuItems.isEmpty())
         co_return;
     QPointer<Vantro15Store> self(this);
-    co_await invokeRequest(QStringLiteral("getMenuGroup"), {});
+    {
+        auto request = invokeRequest(QStringLiteral("getMenuGroup"), {});
+        co_await std::move(request);
+    }
     if (self)
-        co_await invokeRequest(QStringLiteral("getMenuItems"), {});
+        {
+            auto request = invokeRequest(QStringLiteral("getMenuItems"), {});
+            co_await std::move(request);
+        }
 }
 
 QCoro::Task<void> Vantro15Store::getMenuGroup()
 {
-    co_await invokeRequest(QStringLiteral("getMenuGroup"), {});
+    {
+        auto request = invokeRequest(QStringLiteral("getMenuGroup"), {});
+        co_await std::move(request);
+    }
 }
 
 QCoro::Task<void> Vantro15Store::getModifiers()
 {
     QPointer<Vantro15Store> self(this);
-    co_await invokeRequest(QStringLiteral("getModifier"), {});
+    {
+        auto request = invokeRequest(QStringLiteral("getModifier"), {});
+        co_await std::move(request);
+    }
     if (self)
-        co_await invokeRequest(QStringLiteral("getRequiredModifier"), {});
+        {
+            auto request = invokeRequest(QStringLiteral("getRequiredModifier"), {});
+            co_await std::move(request);
+        }
 }
 
 QCoro::Task<void> Vantro15Store::getBestSeller()
 {
-    co_await invokeRequest(QStringLiteral("getBestSeller"), {});
+    {
+        auto request = invokeRequest(QStringLiteral("getBestSeller"), {});
+        co_await std::move(request);
+    }
 }
 
 QCoro::Task<void> Vantro15Store::getBestMenuGroup()
 {
-    co_await invokeRequest(QStringLiteral("getBestMenuGroup"), {});
+    {
+        auto request = invokeRequest(QStringLiteral("getBestMenuGroup"), {});
+        co_await std::move(request);
+    }
 }
 
 QCoro::Task<void> Vantro15Store::callFullDataSet()
