@@ -18,12 +18,17 @@ void printFailure(const char *handler, const std::exception &error)
 
 } // namespace
 
+// Each request task is named before it is awaited: GCC 12 destroys the temporaries of a
+// co_await expression twice.
 QCoro::Task<void> Vantro15Store::getCurrentOrders(bool flag)
 {
     // Built outside the co_await: GCC 12 rejects a braced list there.
     tabivo::json::Array args;
     args.emplace_back(flag);
-    co_await invokeRequest(QString::fromLatin1("getCurrentOrders"), std::move(args));
+    {
+        auto request = invokeRequest(QString::fromLatin1("getCurrentOrders"), std::move(args));
+        co_await std::move(request);
+    }
 }
 
 QCoro::Task<void> Vantro15Store::getCurrentOrder(qint64 orderId)
@@ -31,7 +36,10 @@ QCoro::Task<void> Vantro15Store::getCurrentOrder(qint64 orderId)
     clearTable();
     tabivo::json::Array args;
     args.emplace_back(std::int64_t(orderId));
-    co_await invokeRequest(QString::fromLatin1("getCurrentOrder"), std::move(args));
+    {
+        auto request = invokeRequest(QString::fromLatin1("getCurrentOrder"), std::move(args));
+        co_await std::move(request);
+    }
 }
 
 QCoro::Task<void> Vantro15Store::getCurrentTableOrders(qint64 tableId)
@@ -43,7 +51,10 @@ QCoro::Task<void> Vantro15Store::getCurrentTableOrders(qint64 tableId)
     }
     tabivo::json::Array args;
     args.emplace_back(std::int64_t(tableId));
-    co_await invokeRequest(QString::fromLatin1("getCurrentTableOrder"), std::move(args));
+    {
+        auto request = invokeRequest(QString::fromLatin1("getCurrentTableOrder"), std::move(args));
+        co_await std::move(request);
+    }
 }
 
 QCoro::QmlTask Vantro15Store::qml_getCurrentOrders()

@@ -15,19 +15,30 @@ tabivo::json::Array arguments(qint64 first, tabivo::json::Value second)
 
 } // namespace
 
+// Each request task is named before it is awaited: GCC 12 destroys the temporaries of a
+// co_await expression twice.
 QCoro::Task<void> Vantro15Store::openTable(qint64 tableId)
 {
-    co_await invokeRequest(QString::fromLatin1("openTable"), arguments(tableId, true));
+    {
+        auto request = invokeRequest(QString::fromLatin1("openTable"), arguments(tableId, true));
+        co_await std::move(request);
+    }
 }
 
 QCoro::Task<void> Vantro15Store::moveTable(qint64 fromTableId, qint64 toTableId)
 {
-    co_await invokeRequest(QString::fromLatin1("moveTable"), arguments(fromTableId, std::int64_t(toTableId)));
+    {
+        auto request = invokeRequest(QString::fromLatin1("moveTable"), arguments(fromTableId, std::int64_t(toTableId)));
+        co_await std::move(request);
+    }
 }
 
 QCoro::Task<void> Vantro15Store::updateCustomerCount(qint64 tableId, qint64 count)
 {
-    co_await invokeRequest(QString::fromLatin1("setCustomerCount"), arguments(tableId, std::int64_t(count)));
+    {
+        auto request = invokeRequest(QString::fromLatin1("setCustomerCount"), arguments(tableId, std::int64_t(count)));
+        co_await std::move(request);
+    }
 }
 
 QCoro::QmlTask Vantro15Store::qml_openTable(qint64 tableId)
