@@ -2,6 +2,10 @@
 // filtered, and pushes with bad records.
 #include "hublink_helpers.h"
 
+#include "../signalr/await_task.h"
+
+#include <hub_connection.h>
+
 #include <QSignalSpy>
 
 using namespace hublink;
@@ -26,14 +30,22 @@ void push(DemoPeer &peer, const char *method, const char *argumentsJson)
     peer.server().hub().sendAll(QString::fromLatin1(method), args->toArray());
 }
 
-// Sends a request and waits until the server has it: every push sent before it has then been
-// handled by the client, and every request those pushes caused has reached the server.
-void roundTrip(Vantro15Store &store, DemoPeer &peer)
+// Two requests answered one after the other on the live connection. When the first answer is in,
+// every push sent before it has been handled; when the second is in, every request those pushes
+// made has reached the server. The round trips' own requests are left out by `requestsMade`.
+void roundTrip()
 {
-    const int before = peer.invokedMethods().value(0).size();
-    store.getStoreSetting();
-    QTRY_VERIFY(peer.invokedMethods().value(0).size() > before
-                && peer.invokedMethods().value(0).last() == QLatin1String("getStoreSetting"));
+    for (int i = 0; i < 2; ++i) {
+        auto answer = Vantro15Store::hubConnection->invoke(QStringLiteral("getStoreSetting"), {});
+        awaitTask(std::move(answer));
+    }
+}
+
+QStringList requestsMade(const DemoPeer &peer)
+{
+    QStringList methods = peer.invokedMethods().value(0);
+    methods.removeAll(QStringLiteral("getStoreSetting"));
+    return methods;
 }
 
 } // namespace
@@ -129,35 +141,33 @@ private slots:
 
     void tablePushes()
     {
-        QSKIP("Known failure under investigation: the request log check after the pushes counts a "
-              "menu-group request that the table push sends.");
         DemoPeer peer;
         StoreFixture fixture(serverMember(peer.address()));
         Vantro15Store &store = *fixture.store;
         startStore(fixture);
         QTRY_VERIFY(fixture.console.lines.contains("end get full dataSet"));
-        roundTrip(store, peer);
+        roundTrip();
 
         peer.server().invocations().clear();
         push(peer, "getTables", R"([[{"tableMasterId":1,"name":"T1","status":0},
                                      {"tableMasterId":2,"name":"T2","status":1},
                                      {"tableMasterId":3,"name":"T3","status":"1"},
                                      {"tableMasterId":4,"name":"T4","status":0}]])");
-        roundTrip(store, peer);
+        roundTrip();
         QCOMPARE(store.tableMasters().size(), 2);
         QCOMPARE(fixture.console.count("****** listen_getTables ERROR"), 1);
 
         peer.server().invocations().clear();
         push(peer, "updateTable", R"([{"tableMasterId":5,"name":"T5","status":1,"exclusiveLock":3}])");
-        roundTrip(store, peer);
+        roundTrip();
         QVERIFY(fixture.console.lines.contains("enter order table"));
-        QCOMPARE(peer.invokedMethods().at(0), QStringList{"getStoreSetting"});
+        QCOMPARE(requestsMade(peer), QStringList());
 
         peer.server().invocations().clear();
         push(peer, "updateTable", R"([{"tableMasterId":5,"name":"T5","status":1}])");
-        roundTrip(store, peer);
+        roundTrip();
         QVERIFY(fixture.console.lines.contains("Vantro open this table or finish order"));
-        QCOMPARE(peer.invokedMethods().at(0).first(), QStringLiteral("getTables"));
+        QCOMPARE(requestsMade(peer).value(0), QStringLiteral("getTables"));
     }
 
 };

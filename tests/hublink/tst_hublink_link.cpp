@@ -5,7 +5,6 @@
 
 #include <hub_connection.h>
 
-#include <QRegularExpression>
 #include <QSignalSpy>
 
 using namespace hublink;
@@ -29,17 +28,12 @@ private slots:
         QTRY_VERIFY(fixture.console.lines.contains("====================  DisConnected ======================"));
         fixture.advanceUntil([] { return false; }, 6s); // a few failed attempts while it is away
         QVERIFY(peer.start(peer.port()));
-        // The menu is loaded once per process, so the new data set asks for everything else.
-        const QStringList expected = QStringList(kFullDataSet).filter(QRegularExpression("^(?!getMenu)"));
         const auto asked = [&] { return peer.invokedMethods().value(0).contains("getCurrentOrders"); };
         const auto took = fixture.advanceUntil(asked, 20s);
         QVERIFY2(took <= 5s, qPrintable(QString::number(took.count())));
         QTRY_VERIFY(store.isConnected());
         QCOMPARE(peer.connectedCount(), 1);
-        // The table answer asks for the groups again, possibly between these requests.
-        QStringList sent = peer.invokedMethods().at(0);
-        sent.removeAll(QStringLiteral("getMenuGroup"));
-        QCOMPARE(sent.mid(0, expected.size()), expected);
+        QVERIFY(dataSetSeenInOrder(peer, 0, kLaterDataSet));
     }
 
 
@@ -108,8 +102,6 @@ private slots:
 
     void serverChangeLeavesOneConnection()
     {
-        QSKIP("Known failure under investigation: the new server does not yet see the full data set "
-              "within the wait after a server change.");
         DemoPeer oldServer;
         DemoPeer newServer;
         StoreFixture fixture(serverMember(oldServer.address()));
@@ -122,7 +114,7 @@ private slots:
         oldServer.server().invocations().clear();
         store.changeServerIp(newServer.address());
         QVERIFY(QCoro::waitFor(store.refreshServerIpTask()));
-        QTRY_VERIFY(fullDataSetSeen(newServer, 0));
+        QTRY_VERIFY(dataSetSeenInOrder(newServer, 0, kLaterDataSet));
         QTRY_COMPARE(oldServer.connectedCount(), 0);
         QTest::qWait(300);
         QCOMPARE(newServer.connectedCount(), 1);
