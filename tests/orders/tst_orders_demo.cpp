@@ -6,9 +6,13 @@
 #include "order_entry.h"
 #include "order_master.h"
 
+#include <hub_connection.h>
+
 #include <QCoroTask>
+#include <QElapsedTimer>
 #include <QTest>
 
+#include <memory>
 #include <optional>
 
 using namespace hublink;
@@ -18,10 +22,21 @@ namespace {
 
 constexpr qint64 kKioskTable = 3;
 
-// The outcome of a task, collected once it ends (the test keeps running the event loop).
-QCoro::Task<void> collect(QCoro::Task<bool> task, std::optional<bool> *out)
+// The outcome of a send, set once it ends (the test keeps running the event loop). Shared with
+// the collecting task, so a send that ends after a failed check never writes into a finished
+// test's stack.
+using Outcome = std::shared_ptr<std::optional<bool>>;
+
+QCoro::Task<void> collect(QCoro::Task<bool> task, Outcome out)
 {
     *out = co_await std::move(task);
+}
+
+Outcome startSend(Vantro15Store &store)
+{
+    auto outcome = std::make_shared<std::optional<bool>>();
+    collect(store.sendOrder(), outcome);
+    return outcome;
 }
 
 struct SentOrder
@@ -68,15 +83,16 @@ public:
                && fixture.console.lines.contains("end get full dataSet");
     }
     const MenuItem &item(int i) const { return fixture.store->menuItems().at(i); }
-    std::optional<bool> send()
-    {
-        std::optional<bool> result;
-        collect(fixture.store->sendOrder(), &result);
-        return result;
-    }
 
     StoreFixture fixture;
 };
+
+// The store's connection exists and is neither connecting nor connected.
+bool linkIsDown()
+{
+    const tabivo::signalr::HubConnection *connection = Vantro15Store::hubConnection;
+    return connection && connection->state() == tabivo::signalr::HubConnectionState::Disconnected;
+}
 
 } // namespace
 
@@ -93,10 +109,9 @@ private slots:
         store.clearTable();
         store.addToCart(kiosk.item(0), 1.0);
         store.addToCart(kiosk.item(1), 2.0);
-        std::optional<bool> result;
-        collect(store.sendOrder(), &result);
-        QTRY_VERIFY_WITH_TIMEOUT(result.has_value(), 5000);
-        QCOMPARE(*result, true);
+        const Outcome result = startSend(store);
+        QTRY_VERIFY_WITH_TIMEOUT(result->has_value(), 5000);
+        QCOMPARE(**result, true);
         QVERIFY(store.newOrderEntries().isEmpty());
         QVERIFY(!store.orderMutex());
         const QList<SentOrder> sent = sentOrders(peer);
@@ -128,42 +143,51 @@ private slots:
         peer.server().orderReplies().set(tabivo::posdemo::OrderReplyMode::Delay, 200);
         store.clearTable();
         store.addToCart(kiosk.item(0), 1.0);
-        std::optional<bool> first, second;
-        collect(store.sendOrder(), &first);
-        collect(store.sendOrder(), &second);
-        QVERIFY(second.has_value());
-        QCOMPARE(*second, false);
-        QTRY_VERIFY_WITH_TIMEOUT(first.has_value(), 5000);
-        QCOMPARE(*first, true);
+        const Outcome first = startSend(store);
+        const Outcome second = startSend(store);
+        QVERIFY(second->has_value());
+        QCOMPARE(**second, false);
+        QTRY_VERIFY_WITH_TIMEOUT(first->has_value(), 5000);
+        QCOMPARE(**first, true);
         QCOMPARE(sentOrders(peer).size(), 1);
     }
 
     void aWithheldReplyTimesOutThenALateSuccessTakesOnlyTheSentLines()
     {
-        QSKIP("hangs here: still being investigated");
         DemoPeer peer;
         KioskAtTable kiosk(peer);
         QTRY_VERIFY_WITH_TIMEOUT(kiosk.ready(), 20000);
         Vantro15Store &store = *kiosk.fixture.store;
+        const ConsoleCapture &console = kiosk.fixture.console;
         peer.server().orderReplies().set(tabivo::posdemo::OrderReplyMode::Withhold);
         store.clearTable();
         store.addToCart(kiosk.item(0), 1.0);
-        std::optional<bool> result;
-        collect(store.sendOrder(), &result);
-        QTRY_VERIFY_WITH_TIMEOUT(result.has_value(), 5000);
-        QCOMPARE(*result, false);
+        const int startsBefore = console.count("*********final startServer");
+        QElapsedTimer clock;
+        clock.start();
+        const Outcome result = startSend(store);
+        QTRY_VERIFY_WITH_TIMEOUT(result->has_value(), 5000);
+        QCOMPARE(**result, false);
+        QVERIFY(clock.elapsed() >= 400); // the limit, not a failed call
+        QCOMPARE(peer.server().orderReplies().heldCount(), 1);
         QVERIFY(!store.orderMutex());
         QCOMPARE(store.newOrderEntries().size(), 1); // the cart is intact
-        QVERIFY(kiosk.fixture.console.count("#######start connect") + kiosk.fixture.console.count("*********final startServer") > 0);
+        QVERIFY(store.newOrderEntries().first().mMenuItemID == kiosk.item(0).mMenuItemID);
+        // The reconnection is started at the time-out; with the link still up it keeps it.
+        QTRY_COMPARE(console.count("*********final startServer"), startsBefore + 1);
+        QVERIFY(store.isConnected());
+
         store.addToCart(kiosk.item(2), 1.0); // added after the send
         peer.server().orderReplies().release();
-        QTRY_COMPARE_WITH_TIMEOUT(store.newOrderEntries().size(), 1, 5000);
-        QCOMPARE(store.newOrderEntries().first().mMenuItemID, kiosk.item(2).mMenuItemID);
+        QTRY_COMPARE_WITH_TIMEOUT(console.count("sendorder Complete and reset newOrderEntries"), 1, 5000);
+        QCOMPARE(store.newOrderEntries().size(), 1);
+        QVERIFY(store.newOrderEntries().first().mMenuItemID == kiosk.item(2).mMenuItemID);
+        QCOMPARE(sentOrders(peer).size(), 1);
+        QVERIFY(!store.orderMutex());
     }
 
     void aSendWithTheHubDownReconnectsFirst()
     {
-        QSKIP("hangs here: still being investigated");
         DemoPeer peer;
         KioskAtTable kiosk(peer);
         QTRY_VERIFY_WITH_TIMEOUT(kiosk.ready(), 20000);
@@ -173,17 +197,21 @@ private slots:
         // The connection goes down; no request has noticed yet.
         const quint16 port = peer.port();
         peer.stop();
-        // The close handler's one quick restart fails against the stopped server and gives up.
+        // The close handler's one quick restart fails against the stopped server; the link then
+        // stays down (its next retry is seconds away).
         QTRY_VERIFY_WITH_TIMEOUT(kiosk.fixture.console.count("====================  DisConnected") == 1, 5000);
-        QTest::qWait(300);
+        QTRY_VERIFY_WITH_TIMEOUT(linkIsDown(), 5000);
         QVERIFY(!store.checkConnection());
         QVERIFY(peer.start(port));
-        std::optional<bool> result;
-        collect(store.sendOrder(), &result);
-        QTRY_VERIFY_WITH_TIMEOUT(result.has_value(), 10000);
-        QCOMPARE(*result, true);
-        QCOMPARE(sentOrders(peer).size(), 1);
+        const Outcome result = startSend(store);
+        QTRY_VERIFY_WITH_TIMEOUT(result->has_value(), 10000);
+        QCOMPARE(**result, true);
         QVERIFY(store.newOrderEntries().isEmpty());
+        // The order went over the new connection, after the handshake.
+        const QList<QStringList> methods = peer.invokedMethods();
+        QCOMPARE(methods.size(), 1);
+        QCOMPARE(methods[0].count(QStringLiteral("sendOrder")), 1);
+        QCOMPARE(sentOrders(peer).size(), 1);
     }
 };
 
