@@ -38,10 +38,13 @@ QList<Record> readAll(const json::DomArray &args)
     return records;
 }
 
-// Every element that reads; each one that fails is reported and left out. Nothing when the
+// What a reader does with a record that fails to read (it is always reported first).
+enum class OnBadRecord { Skip, Stop };
+
+// Every element that reads, up to the first failure when told to stop there. Nothing when the
 // argument is not a list at all (reported too).
 template<typename Record>
-std::optional<QList<Record>> readSkipping(const json::DomArray &args, const QString &handler)
+std::optional<QList<Record>> readReporting(const json::DomArray &args, const QString &handler, OnBadRecord onBad)
 {
     json::DomArray list;
     try {
@@ -58,34 +61,25 @@ std::optional<QList<Record>> readSkipping(const json::DomArray &args, const QStr
                 records.append(Record::fromJson(element));
         } catch (const RecordError &error) {
             printFailure(handler, error);
+            if (onBad == OnBadRecord::Stop)
+                break;
         }
     }
     return records;
 }
 
-// The elements before the first one that fails to read, which is reported. Nothing when the
-// argument is not a list at all (reported too).
+// Every element that reads; each one that fails is reported and left out.
+template<typename Record>
+std::optional<QList<Record>> readSkipping(const json::DomArray &args, const QString &handler)
+{
+    return readReporting<Record>(args, handler, OnBadRecord::Skip);
+}
+
+// The elements before the first one that fails to read, which is reported.
 template<typename Record>
 std::optional<QList<Record>> readUntilFailure(const json::DomArray &args, const QString &handler)
 {
-    json::DomArray list;
-    try {
-        list = listArgument(args);
-    } catch (const RecordError &error) {
-        printFailure(handler, error);
-        return std::nullopt;
-    }
-    QList<Record> records;
-    for (const json::Element element : list) {
-        try {
-            if (!element.is_null())
-                records.append(Record::fromJson(element));
-        } catch (const RecordError &error) {
-            printFailure(handler, error);
-            break;
-        }
-    }
-    return records;
+    return readReporting<Record>(args, handler, OnBadRecord::Stop);
 }
 
 // Stable ascending sort by `mPosition` (records without one come first).
