@@ -47,10 +47,10 @@ for (const [name, transport] of Object.entries(transports)) {
       assert.equal(connection.state, 'Disconnected');
     });
 
-    // Over SSE the reference client closes its event stream without waiting for the Close POST,
-    // so the server may see the stream end first. Over Long Polling the optimised build records
-    // the poll's end before the Close POST in this check; under investigation, so it is skipped
-    // there too and the WebSocket run carries the check.
+    // The reference client sends its Close without waiting for it (a floating promise in its
+    // stop) and goes on to end the transport: over SSE it closes the event stream, over Long
+    // Polling it sends the DELETE, and either may reach the server before the Close POST. Only
+    // over WebSockets do both travel in order on one socket, so the check runs there.
     test('stop sends a Close message', { skip: name !== 'WebSockets' }, async () => {
       const connection = referenceClient(server.url, transport);
       await connection.start();
