@@ -89,9 +89,14 @@ void Vantro15Store::adjustQuantity(const MenuItem &item, const OrderEntry &entry
     if (position < 0)
         return;
     OrderEntry &line = m_newOrderEntries[position];
+    const bool selected = m_selectedEntry == line;
     line.mQuantity = double(qty);
     getTotalAmountTax(item, line);
     cartChanged();
+    // The line edit dialog changes the quantity of the line it edits; its next modifier edit
+    // must still find that line in the cart.
+    if (selected)
+        assign(m_selectedEntry, line, &Vantro15Store::selectedEntryChanged);
 }
 
 const MenuItem *Vantro15Store::menuItemOf(const std::optional<qint64> &menuItemId) const

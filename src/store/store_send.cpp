@@ -22,9 +22,10 @@ QCoro::Task<void> deliverOrder(QPointer<Vantro15Store> store, HubConnection *con
     bool taken = false;
     const QString method = QStringLiteral("sendOrder");
     try {
-        // Only lvalues and moved-from values in the awaited call: GCC 12 may destroy the
-        // temporaries of a co_await that throws twice.
-        co_await connection->invoke(method, std::move(args));
+        // The call is named before it is awaited: GCC 12 may destroy the temporaries of a
+        // co_await expression twice.
+        auto call = connection->invoke(method, std::move(args));
+        co_await std::move(call);
         taken = true;
     } catch (const std::exception &error) {
         printLine(QStringLiteral("****** sendOrder ERROR ") + QString::fromUtf8(error.what()));
@@ -38,7 +39,8 @@ QCoro::Task<void> deliverOrder(QPointer<Vantro15Store> store, HubConnection *con
 QCoro::Task<void> fireRequest(HubConnection *connection, QString method, tabivo::json::Array args)
 {
     try {
-        co_await connection->invoke(method, std::move(args));
+        auto call = connection->invoke(method, std::move(args));
+        co_await std::move(call);
     } catch (const std::exception &error) {
         printLine(QStringLiteral("****** ") + method + QStringLiteral(" ERROR ") + QString::fromUtf8(error.what()));
     }
@@ -61,7 +63,8 @@ QCoro::Task<bool> Vantro15Store::sendOrder()
     QPointer<Vantro15Store> self(this);
     try {
         if (!checkConnection()) {
-            co_await startConnect();
+            auto connecting = startConnect();
+            co_await std::move(connecting);
             if (!self)
                 co_return false;
         }
@@ -142,7 +145,8 @@ QCoro::Task<bool> Vantro15Store::deliveryCheckout(qint64 orderId, qint64 tableId
 {
     QPointer<Vantro15Store> self(this);
     if (!checkConnection()) {
-        co_await startConnect();
+        auto connecting = startConnect();
+        co_await std::move(connecting);
         if (!self)
             co_return false;
     }

@@ -446,6 +446,22 @@ public:
     Q_INVOKABLE QCoro::QmlTask qml_sendOrder();
     QCoro::Task<bool> deliveryCheckout(qint64 orderId, qint64 tableId, QString company);
     Q_INVOKABLE QCoro::QmlTask qml_deliveryCheckout(qint64 orderId, qint64 tableId, const QString &company);
+    // The cart for the screens (store_cart_screens.cpp): lines by cart position, items and
+    // modifiers by menu id. Each yields false, with one error line, when its arguments name
+    // nothing in the cart or on the menu, and then changes nothing.
+    // `qty` of the item with the modifiers of `selected_Modifiers`; `qty` must be above 0.
+    Q_INVOKABLE bool addItemToCart(qint64 menuItemId, double qty = 1.0);
+    // The line's quantity, 1 or more; the line keeps its position.
+    Q_INVOKABLE bool adjustQuantityAt(int position, qint64 qty);
+    // The line edit dialog opens on the line: it becomes `selectedEntry`, its modifiers the
+    // working set.
+    Q_INVOKABLE bool selectEntryAt(int position);
+    // The menu modifier into the selected line's first free slot.
+    Q_INVOKABLE bool addModifierToSelected(qint64 modifierId);
+    // A note into the selected line's first free slot; a price text that is no number is no cost.
+    Q_INVOKABLE bool addNoteToSelected(const QString &note, const QString &priceText);
+    // Removes the selected line's modifier at `index` (0 for slot 1); later ones move down.
+    Q_INVOKABLE bool removeModifierFromSelected(int index);
     // A send that had timed out was taken by the POS server after all.
     void lateSendCompleted(const QList<tabivo::OrderEntry> &sentLines);
     // The send's wait for the POS server (5 s); tests shorten it.
@@ -456,6 +472,8 @@ private:
     void cartChanged();
     void currentEntriesChanged();
     const tabivo::MenuItem *menuItemOf(const std::optional<qint64> &menuItemId) const;
+    // False, with an error line for `operation`, when the selected line has left the cart.
+    bool selectedEntryInCart(const char *operation) const;
     void setOrderMutex(bool value);
     tabivo::sending::Payload prepareOrder();
     bool finishSend(tabivo::sending::SendOutcome outcome, const QList<tabivo::OrderEntry> &sentLines);
