@@ -39,6 +39,8 @@ Item {
         id: stack
         objectName: "pageStack"
         anchors.fill: parent
-        initialItem: Qt.resolvedUrl("pages/MainPage.qml")
+        // A text, not Qt.resolvedUrl(): StackView takes its first page from a text or an object
+        // only, and silently stays empty when given a url value.
+        initialItem: "pages/MainPage.qml"
     }
 }

@@ -55,26 +55,27 @@ Dialog {
         }
     }
 
-    contentItem: StackLayout {
-        currentIndex: tabs.currentIndex
-        // Built afresh each time the dialog opens, so the address field starts read-only.
-        Loader {
-            active: dialog.visible
-            sourceComponent: ServerSettingAction {}
+    contentItem: Item {
+        StackLayout {
+            anchors.fill: parent
+            currentIndex: tabs.currentIndex
+            // Built afresh each time the dialog opens, so the address field starts read-only.
+            Loader {
+                active: dialog.visible
+                sourceComponent: ServerSettingAction {}
+            }
+            PrinterSettings {}
+            AssignTableSetting {}
         }
-        PrinterSettings {}
-        AssignTableSetting {}
-    }
 
-    RoundButton {
-        objectName: "settingsClose"
-        parent: dialog.contentItem
-        z: 10
-        anchors { right: parent.right; bottom: parent.bottom; margins: 16 }
-        width: 56
-        height: 56
-        highlighted: true
-        icon.source: Icons.url("close")
-        onClicked: dialog.closeDialog()
+        RoundButton {
+            objectName: "settingsClose"
+            anchors { right: parent.right; bottom: parent.bottom; margins: 16 }
+            width: 56
+            height: 56
+            highlighted: true
+            icon.source: Icons.url("close")
+            onClicked: dialog.closeDialog()
+        }
     }
 }

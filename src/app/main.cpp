@@ -48,9 +48,8 @@ int main(int argc, char *argv[])
     QObject::connect(&notifications, &tabivo::NotificationService::tapped, &tabivo::printTappedPayload);
 
     tabivo::AppShell shell;
+    // The registration also wires a server change to a rebuild of the view tree.
     Vantro15Store *store = setup(&shell, notifications);
-    // A server change rebuilds the whole view tree; the store stays.
-    QObject::connect(store, &Vantro15Store::viewTreeRestartRequested, &shell, &tabivo::AppShell::restart);
 
     // Pushes may have been missed in the background: ask for the current orders again.
     tabivo::LifecycleWatcher lifecycle([store] { store->getCurrentOrders(false); });

@@ -60,7 +60,9 @@ void ScreenServices::confirmServerAddress(const QString &fieldText)
 void ScreenServices::applyServerAddress()
 {
     [](ScreenServices *self) -> QCoro::Task<void> {
-        const bool ok = co_await self->m_store.refreshServerIpTask();
+        // Named before awaiting: GCC 12 destroys an awaited temporary task twice.
+        QCoro::Task<bool> refresh = self->m_store.refreshServerIpTask();
+        const bool ok = co_await std::move(refresh);
         self->showNotification(QStringLiteral("Server setup"),
                                ok ? QStringLiteral("Server has changed")
                                   : QStringLiteral("Fail to change server setting"));

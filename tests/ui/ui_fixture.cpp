@@ -45,6 +45,8 @@ void UiFixture::setStoredOptions(const QVariantMap &options)
         m_store.preferences().write(it.key(), value);
     }
     m_store.preferences().sync();
+    // The address too: a request sent before the start page restores it would go to an empty host.
+    m_store.getServerIp();
     m_store.getOptions();
     m_store.getAppType();
 }

@@ -1,6 +1,7 @@
 // The message boxes and the two selection decorations.
 import QtQuick
 import QtTest
+import "finders.js" as Finders
 import Tabivo
 import "qrc:/qt/qml/Tabivo/dialogs/MessageBoxes.js" as MessageBoxes
 
@@ -20,14 +21,14 @@ Item {
             let answer = "pending"
             open().then(value => answer = value)
             let box = null
-            tryVerify(() => (box = findChild(root, "messageBox")) !== null && box.opened)
+            tryVerify(() => (box = Finders.find(root, "messageBox")) !== null && box.opened)
             return { box: box, answer: () => answer }
         }
 
         function buttonTexts(box) {
             const texts = []
             for (const name of ["Ok", "Cancel", "Yes", "No"]) {
-                const button = findChild(box, "messageBoxButton_" + name)
+                const button = Finders.find(box, "messageBoxButton_" + name)
                 if (button)
                     texts.push({ text: button.text, x: button.mapToItem(null, 0, 0).x })
             }
@@ -49,16 +50,16 @@ Item {
             const opened = openBox(data.open)
             const box = opened.box
             compare(box.title, data.title)
-            compare(findChild(box, "messageBoxText").text, data.text)
+            compare(Finders.find(box, "messageBoxText").text, data.text)
             compare(buttonTexts(box), data.buttons)
             // A tap outside does not close it.
             mouseClick(root, 5, 5)
             wait(50)
             verify(box.opened)
             compare(opened.answer(), "pending")
-            mouseClick(findChild(box, "messageBoxButton_" + data.press))
+            mouseClick(Finders.find(box, "messageBoxButton_" + data.press))
             tryVerify(() => opened.answer() === data.value)
-            tryVerify(() => findChild(root, "messageBox") === null)
+            tryVerify(() => Finders.find(root, "messageBox") === null)
         }
 
         // Closed by the platform (back action) rather than a button: no value, so no action.
@@ -78,7 +79,7 @@ Item {
             compare(selected.border.width, 2)
 
             const tab = createTemporaryObject(categoryDecoration, root, { decorationColor: "#FFC107", selected: false })
-            const line = findChild(tab, "underline")
+            const line = Finders.find(tab, "underline")
             compare(line.height, 0)
             tab.selected = true
             compare(line.height, 2)

@@ -1,6 +1,7 @@
 // The start page: status line, account button, power action and PIN sign-in.
 import QtQuick
 import QtTest
+import "finders.js" as Finders
 import Tabivo.Core
 import Tabivo.Test
 
@@ -16,7 +17,7 @@ Item {
         when: windowShown
 
         function currentPage(harness) {
-            const stack = findChild(harness, "pageStack")
+            const stack = Finders.find(harness, "pageStack")
             return stack ? stack.currentItem : null
         }
 
@@ -42,7 +43,7 @@ Item {
         }
 
         function child(name) {
-            const found = findChild(page, name)
+            const found = Finders.find(page, name)
             verify(found, "no " + name)
             return found
         }
@@ -56,7 +57,7 @@ Item {
 
         function press(dialog, keys) {
             for (const key of keys) {
-                const button = findChild(dialog, "key_" + key)
+                const button = Finders.find(dialog, "key_" + key)
                 verify(button, "no key " + key)
                 mouseClick(button)
             }
@@ -111,7 +112,7 @@ Item {
         function test_keypadEditsTheEntry() {
             start({ appType: 2 })
             const dialog = openPinDialog()
-            const field = findChild(dialog, "pinField")
+            const field = Finders.find(dialog, "pinField")
             compare(field.text, "")
             press(dialog, ["backspace"])
             compare(field.text, "", "backspace on an empty entry does nothing")
@@ -140,7 +141,7 @@ Item {
             start({ appType: 2 })
             const dialog = openPinDialog()
             press(dialog, data.keys)
-            mouseClick(findChild(dialog, "pinOk"))
+            mouseClick(Finders.find(dialog, "pinOk"))
             tryCompare(dialog, "visible", false)
             compare(Store.isVerifiedUser, data.signedIn)
             compare(Store.userName, data.name)
@@ -148,7 +149,7 @@ Item {
             if (data.signedIn)
                 compare(child("userName").text, data.name)
             // The entry is emptied whether or not someone signed in.
-            compare(findChild(dialog, "pinField").text, "")
+            compare(Finders.find(dialog, "pinField").text, "")
         }
 
         function test_openingThePinDialogSignsOut() {
@@ -166,7 +167,7 @@ Item {
         function test_stayLoggedIn() {
             start({ appType: 2 })
             const dialog = openPinDialog()
-            const box = findChild(dialog, "stayLoggedIn")
+            const box = Finders.find(dialog, "stayLoggedIn")
             compare(box.checked, false)
             mouseClick(box)
             compare(Store.keepLogIn, true)

@@ -2,6 +2,7 @@
 // and assigned tables.
 import QtQuick
 import QtTest
+import "finders.js" as Finders
 import Tabivo.Core
 import Tabivo.Test
 
@@ -17,7 +18,7 @@ Item {
         when: windowShown
 
         function currentPage(harness) {
-            const stack = findChild(harness, "pageStack")
+            const stack = Finders.find(harness, "pageStack")
             return stack ? stack.currentItem : null
         }
 
@@ -36,14 +37,14 @@ Item {
             tryVerify(() => currentPage(harness) && currentPage(harness).objectName === "MainPage")
             tryCompare(Store, "appType", options.appType)
             const page = currentPage(harness)
-            mouseClick(findChild(page, "settingsButton"))
-            dialog = findChild(page, "settingsDialog")
+            mouseClick(Finders.find(page, "settingsButton"))
+            dialog = Finders.find(page, "settingsDialog")
             tryCompare(dialog, "opened", true)
             return dialog
         }
 
         function child(name) {
-            const found = findChild(dialog, name)
+            const found = Finders.find(dialog, name)
             verify(found, "no " + name)
             return found
         }
@@ -55,7 +56,7 @@ Item {
             mouseClick(button)
             const picker = child("tablePicker")
             tryCompare(picker, "opened", true)
-            const table = findChild(picker, "table_7")
+            const table = Finders.find(picker, "table_7")
             verify(table)
             mouseClick(table)
             tryCompare(picker, "visible", false)
@@ -70,13 +71,13 @@ Item {
             mouseClick(child("fixedTableButton"))
             const picker = child("tablePicker")
             tryCompare(picker, "opened", true)
-            const grid = findChild(picker, "tableGridView")
+            const grid = Finders.find(picker, "tableGridView")
             compare(grid.count, 64)
             // Positions 0 and 9 are shown in their cells; position 70 has none.
-            verify(findChild(picker, "table_7"))
-            verify(findChild(picker, "table_9"))
-            verify(!findChild(picker, "table_70"))
-            compare(findChild(picker, "table_9").border.color, Qt.color("green"))
+            verify(Finders.find(picker, "table_7"))
+            verify(Finders.find(picker, "table_9"))
+            verify(!Finders.find(picker, "table_70"))
+            compare(Finders.find(picker, "table_9").border.color, Qt.color("green"))
             picker.close()
         }
 
@@ -158,7 +159,7 @@ Item {
             mouseClick(child("settingsTab_print"))
             const grid = child("printerSettings")
             tryCompare(grid, "count", 12)
-            const fifth = findChild(grid, "printerSwitch_5")
+            const fifth = Finders.find(grid, "printerSwitch_5")
             verify(fifth)
             compare(fifth.checked, false)
             mouseClick(fifth)
@@ -170,8 +171,8 @@ Item {
             openSettings({ appType: 2 })
             mouseClick(child("settingsTab_phone"))
             const view = child("assignTableSetting")
-            tryVerify(() => findChild(view, "table_9") && findChild(view, "table_9").visible)
-            const cell = findChild(view, "table_9")
+            tryVerify(() => Finders.find(view, "table_9") && Finders.find(view, "table_9").visible)
+            const cell = Finders.find(view, "table_9")
             const before = Store.assignedTable.indexOf("9") >= 0
             mouseClick(cell)
             compare(Store.assignedTable.indexOf("9") >= 0, !before)

@@ -4,6 +4,7 @@ import QtTest
 import Tabivo.Core
 import Tabivo.Test
 import "../qml"
+import "../qml/finders.js" as Finders
 
 Item {
     id: root
@@ -17,7 +18,7 @@ Item {
         when: windowShown
 
         function currentPage(harness) {
-            const stack = findChild(harness, "pageStack")
+            const stack = Finders.find(harness, "pageStack")
             return stack ? stack.currentItem : null
         }
 
@@ -25,8 +26,8 @@ Item {
 
         function shot(name) {
             wait(400) // let popups finish opening
-            const image = grabImage(root)
-            verify(image.save(prefix + name + ".png"), "could not save " + name)
+            // save() reports nothing; the script checks that every file was written.
+            grabImage(root).save(prefix + name + ".png")
         }
 
         function test_screens() {
@@ -38,21 +39,21 @@ Item {
             Store.verifyPin("1234")
             shot("start")
 
-            mouseClick(findChild(page, "accountButton"))
-            const pin = findChild(page, "pinDialog")
+            mouseClick(Finders.find(page, "accountButton"))
+            const pin = Finders.find(page, "pinDialog")
             tryCompare(pin, "opened", true)
             for (const key of ["4", "2", "7"])
-                mouseClick(findChild(pin, "key_" + key))
+                mouseClick(Finders.find(pin, "key_" + key))
             shot("pin")
             pin.close()
             tryCompare(pin, "visible", false)
 
-            mouseClick(findChild(page, "settingsButton"))
-            const settings = findChild(page, "settingsDialog")
+            mouseClick(Finders.find(page, "settingsButton"))
+            const settings = Finders.find(page, "settingsDialog")
             tryCompare(settings, "opened", true)
             shot("settings-server")
-            mouseClick(findChild(settings, "fixedTableButton"))
-            const picker = findChild(settings, "tablePicker")
+            mouseClick(Finders.find(settings, "fixedTableButton"))
+            const picker = Finders.find(settings, "tablePicker")
             tryCompare(picker, "opened", true)
             shot("settings-table-picker")
             picker.close()
