@@ -2,12 +2,12 @@
 // the hub link's clock in the test's hands.
 #pragma once
 
-#include "console.h"
+#include "console_capture.h"
+#include "preferences_file.h"
 #include "vantro15store.h"
 
 #include <timer_source.h>
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -17,16 +17,7 @@
 
 namespace hublink {
 
-struct ConsoleCapture
-{
-    QStringList lines;
-    ConsoleCapture() { tabivo::setConsoleSink([this](const QString &line) { lines << line; }); }
-    ~ConsoleCapture() { tabivo::setConsoleSink(nullptr); }
-    int count(const QString &prefix) const
-    {
-        return int(std::count_if(lines.begin(), lines.end(), [&](const QString &l) { return l.startsWith(prefix); }));
-    }
-};
+using testsupport::ConsoleCapture;
 
 class StoreFixture
 {
@@ -34,12 +25,7 @@ public:
     // `members`: the JSON members of the preferences file, e.g. "\"server\":\"127.0.0.1:8090\"".
     explicit StoreFixture(const QByteArray &members, bool manualClock = false)
     {
-        const QString path = m_dir.filePath(QStringLiteral("tabivo.json"));
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write("{" + members + "}");
-        file.close();
-        store = std::make_unique<Vantro15Store>(path);
+        store = std::make_unique<Vantro15Store>(testsupport::writePreferences(m_dir, members));
         if (manualClock) {
             clock = std::make_shared<tabivo::signalr::ManualTimerSource>();
             store->setHubTimerSource(clock);

@@ -5,12 +5,12 @@
 
 #include "console.h"
 #include "kitchen_fixtures.h"
+#include "preferences_file.h"
 #include "recording_notification_service.h"
 #include "vantro15store.h"
 
 #include <timer_source.h>
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -24,12 +24,8 @@ public:
     explicit KitchenStore(const QByteArray &members = R"("appType":1)")
     {
         setConsoleSink([this](const QString &line) { console << line; });
-        const QString path = m_dir.filePath(QStringLiteral("tabivo.json"));
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write(R"({"server":"127.0.0.1:1",)" + members + "}");
-        file.close();
-        store = std::make_unique<Vantro15Store>(path);
+        store = std::make_unique<Vantro15Store>(
+            testsupport::writePreferences(m_dir, R"("server":"127.0.0.1:1",)" + members));
         store->setHubTimerSource(hubClock);
         store->setClosingTimerSource(clock);
         store->setNotificationService(&notifications);

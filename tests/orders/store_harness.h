@@ -2,29 +2,20 @@
 // clock held still, so a request made without a server never starts a real restart wait.
 #pragma once
 
-#include "console.h"
+#include "console_capture.h"
 #include "order_fixtures.h"
+#include "preferences_file.h"
 #include "vantro15store.h"
 
 #include <timer_source.h>
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <memory>
 
 namespace fixtures {
 
-struct ConsoleCapture
-{
-    QStringList lines;
-    ConsoleCapture() { tabivo::setConsoleSink([this](const QString &line) { lines << line; }); }
-    ~ConsoleCapture() { tabivo::setConsoleSink(nullptr); }
-    int count(const QString &prefix) const
-    {
-        return int(std::count_if(lines.begin(), lines.end(), [&](const QString &l) { return l.startsWith(prefix); }));
-    }
-};
+using testsupport::ConsoleCapture;
 
 class StoreHarness
 {
@@ -32,12 +23,7 @@ public:
     // `members`: JSON members of the preferences file, e.g. "\"appType\":0,\"kioskTable\":5".
     explicit StoreHarness(const QByteArray &members = QByteArray())
     {
-        const QString path = m_dir.filePath(QStringLiteral("tabivo.json"));
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write("{" + members + "}");
-        file.close();
-        store = std::make_unique<Vantro15Store>(path);
+        store = std::make_unique<Vantro15Store>(testsupport::writePreferences(m_dir, members));
         store->setHubTimerSource(clock);
         store->getOptions();
         store->getAppType();

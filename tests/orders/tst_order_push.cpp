@@ -1,6 +1,6 @@
 // Order pushes as the hub delivers them (argument arrays parsed from JSON text): the order list,
 // the current order and one order by id, with their console lines.
-#include "console.h"
+#include "console_capture.h"
 #include "order_fixtures.h"
 #include "order_push.h"
 
@@ -12,16 +12,7 @@ using fixtures::Json;
 
 namespace {
 
-struct ConsoleCapture
-{
-    QStringList lines;
-    ConsoleCapture() { setConsoleSink([this](const QString &line) { lines << line; }); }
-    ~ConsoleCapture() { setConsoleSink(nullptr); }
-    int count(const QString &prefix) const
-    {
-        return int(std::count_if(lines.begin(), lines.end(), [&](const QString &l) { return l.startsWith(prefix); }));
-    }
-};
+using testsupport::ConsoleCapture;
 
 struct State
 {

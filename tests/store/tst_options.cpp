@@ -1,5 +1,6 @@
 // Persisted options: defaults, application type combinations, wrong stored types, restarts.
-#include "console.h"
+#include "console_capture.h"
+#include "preferences_file.h"
 #include "vantro15store.h"
 
 #include <QFile>
@@ -10,26 +11,8 @@
 using tabivo::App_type;
 using tabivo::LanguageType;
 
-namespace {
-
-// Writes a preferences file with exactly the given JSON members.
-QString writePreferences(const QTemporaryDir &dir, const QByteArray &members)
-{
-    const QString path = dir.filePath(QStringLiteral("tabivo.json"));
-    QFile file(path);
-    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    file.write("{" + members + "}");
-    return path;
-}
-
-struct ConsoleCapture
-{
-    QStringList lines;
-    ConsoleCapture() { tabivo::setConsoleSink([this](const QString &line) { lines << line; }); }
-    ~ConsoleCapture() { tabivo::setConsoleSink(nullptr); }
-};
-
-} // namespace
+using testsupport::ConsoleCapture;
+using testsupport::writePreferences;
 
 class TestOptions : public QObject
 {
