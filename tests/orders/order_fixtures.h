@@ -8,6 +8,7 @@
 #include "order_master.h"
 
 #include <QList>
+#include <QStringList>
 #include <QString>
 
 #include <initializer_list>
@@ -58,5 +59,9 @@ struct Slot
     const char *name1 = nullptr;
 };
 tabivo::OrderEntry line(qint64 itemId, double quantity, std::initializer_list<Slot> modifiers = {});
+
+// The cart as short text, one line each: "item xquantity [id:name,...]", with ":cost" after each
+// modifier's name when `withCosts`.
+QStringList describeCart(const QList<tabivo::OrderEntry> &cart, bool withCosts = false);
 
 } // namespace fixtures

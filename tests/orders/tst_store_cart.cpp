@@ -23,20 +23,6 @@ struct Addition
     Picks picks;
 };
 
-QStringList describe(const QList<OrderEntry> &cart)
-{
-    QStringList lines;
-    for (const OrderEntry &line : cart) {
-        QStringList mods;
-        for (int n = 1; n <= OrderEntry::kModifierSlots; ++n) {
-            const ModifierSlot slot = modifierSlot(line, n);
-            if (slot.id)
-                mods << QStringLiteral("%1:%2").arg(*slot.id).arg(slot.name);
-        }
-        lines << QStringLiteral("%1 x%2 [%3]").arg(line.mMenuItemID.value_or(0)).arg(line.mQuantity.value_or(0)).arg(mods.join(','));
-    }
-    return lines;
-}
 
 } // namespace
 
@@ -75,7 +61,7 @@ private slots:
             h.store->setSelected_Modifiers(addition.picks);
             h.store->addToCart(item(addition.itemId, 4.5), 1.0);
         }
-        QCOMPARE(describe(h.store->newOrderEntries()), cart);
+        QCOMPARE(fixtures::describeCart(h.store->newOrderEntries()), cart);
     }
 
     void newLineCarriesTheItemAndTheOrder()
@@ -120,7 +106,7 @@ private slots:
         const OrderEntry full = h.store->newOrderEntries().first();
         h.store->addModifierToEntry(full, QStringLiteral("note"), 1.0);
         const OrderEntry after = h.store->newOrderEntries().first();
-        QCOMPARE(describe({after}), describe({full}));
+        QCOMPARE(fixtures::describeCart({after}), fixtures::describeCart({full}));
         QCOMPARE(h.store->selectedEntry(), after);
         QCOMPARE(h.store->selected_Modifiers().size(), 20);
     }
@@ -136,7 +122,7 @@ private slots:
         h.store->addToCart(item(8, 1.0), 1.0);
         h.store->removeModifierFromEntry(h.store->newOrderEntries().first(), 1);
         const OrderEntry line = h.store->newOrderEntries().first();
-        QCOMPARE(describe({line}), QStringList{"7 x1 [1:A,3:C,4:D]"});
+        QCOMPARE(fixtures::describeCart({line}), QStringList{"7 x1 [1:A,3:C,4:D]"});
         QCOMPARE((QStringList{line.mMod1Name1, line.mMod2Name1, line.mMod3Name1}), (QStringList{"a1", "c1", "d1"}));
         QVERIFY(line.mMod4Name1.isNull());
         QCOMPARE(line.mAmount.value_or(-1), 9.0); // 1.0 + modifiers 1 + 3 + 4, from the menu's price
@@ -150,7 +136,7 @@ private slots:
         h.store->addToCart(item(7, 2.0), 1.0);
         h.store->addToCart(item(8, 3.0), 1.0);
         h.store->adjustQuantity(item(7, 2.0), h.store->newOrderEntries().first(), 4);
-        QCOMPARE(describe(h.store->newOrderEntries()), (QStringList{"7 x4 []", "8 x1 []"}));
+        QCOMPARE(fixtures::describeCart(h.store->newOrderEntries()), (QStringList{"7 x4 []", "8 x1 []"}));
         QCOMPARE(h.store->newOrderEntries().first().mAmount, 8.0);
         const QList<OrderEntry> before = h.store->newOrderEntries();
         h.store->adjustQuantity(item(9, 1.0), fixtures::line(9, 1), 5); // not in the cart

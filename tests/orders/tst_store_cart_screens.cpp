@@ -25,17 +25,7 @@ void loadMenu(fixtures::StoreHarness &h)
 
 QStringList describe(const QList<OrderEntry> &cart)
 {
-    QStringList lines;
-    for (const OrderEntry &line : cart) {
-        QStringList mods;
-        for (int n = 1; n <= OrderEntry::kModifierSlots; ++n) {
-            const ModifierSlot slot = modifierSlot(line, n);
-            if (slot.id)
-                mods << QStringLiteral("%1:%2:%3").arg(*slot.id).arg(slot.name).arg(slot.cost ? QString::number(*slot.cost) : "-");
-        }
-        lines << QStringLiteral("%1 x%2 [%3]").arg(line.mMenuItemID.value_or(0)).arg(line.mQuantity.value_or(0)).arg(mods.join(','));
-    }
-    return lines;
+    return fixtures::describeCart(cart, true);
 }
 
 int errorLines(const fixtures::StoreHarness &h) { return h.console.count("****** "); }
