@@ -47,9 +47,20 @@ private:
     QProcess m_server;
     quint16 m_port = 0;
 
+    // Pages made by the page stack and the items of popups (under the window's overlay) are
+    // reachable only through the visual tree, not through QObject children.
+    static QQuickItem *findItem(QQuickItem *root, QLatin1String name)
+    {
+        if (root->objectName() == name)
+            return root;
+        for (QQuickItem *child : root->childItems())
+            if (QQuickItem *found = findItem(child, name))
+                return found;
+        return nullptr;
+    }
     QQuickItem *item(QQuickWindow *window, const char *name)
     {
-        return window->contentItem()->findChild<QQuickItem *>(QLatin1String(name));
+        return findItem(window->contentItem(), QLatin1String(name));
     }
     void click(QQuickWindow *window, QQuickItem *target)
     {
@@ -100,7 +111,9 @@ private slots:
 
         QQuickItem *power = nullptr;
         QTRY_VERIFY((power = item(window, "powerButton")));
-        QCOMPARE(power->property("powerColor").value<QColor>(), QColor(0x61, 0x61, 0x61));
+        // Dark grey until the hub connection is up (unless it came up while the window showed).
+        if (!store.isConnected())
+            QCOMPARE(power->property("powerColor").value<QColor>(), QColor(0x61, 0x61, 0x61));
         QTRY_COMPARE_WITH_TIMEOUT(power->property("powerColor").value<QColor>(), QColor(0, 0x80, 0), 20000);
         QVERIFY(store.isConnected());
 

@@ -21,7 +21,8 @@ Item {
             let answer = "pending"
             open().then(value => answer = value)
             let box = null
-            tryVerify(() => (box = Finders.find(root, "messageBox")) !== null && box.opened)
+            // The box is made on the fly with `root` as its QObject parent.
+            tryVerify(() => (box = findChild(root, "messageBox")) !== null && box.opened)
             return { box: box, answer: () => answer }
         }
 
@@ -59,7 +60,7 @@ Item {
             compare(opened.answer(), "pending")
             mouseClick(Finders.find(box, "messageBoxButton_" + data.press))
             tryVerify(() => opened.answer() === data.value)
-            tryVerify(() => Finders.find(root, "messageBox") === null)
+            tryVerify(() => findChild(root, "messageBox") === null)
         }
 
         // Closed by the platform (back action) rather than a button: no value, so no action.

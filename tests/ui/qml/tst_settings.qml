@@ -159,6 +159,9 @@ Item {
             mouseClick(child("settingsTab_print"))
             const grid = child("printerSettings")
             tryCompare(grid, "count", 12)
+            // The tab was hidden until now: let the grid lay its cells out before clicking one.
+            tryVerify(() => !isPolishScheduled(grid))
+            waitForRendering(grid)
             const fifth = Finders.find(grid, "printerSwitch_5")
             verify(fifth)
             compare(fifth.checked, false)
@@ -172,6 +175,9 @@ Item {
             mouseClick(child("settingsTab_phone"))
             const view = child("assignTableSetting")
             tryVerify(() => Finders.find(view, "table_9") && Finders.find(view, "table_9").visible)
+            const grid = Finders.find(view, "tableGridView")
+            tryVerify(() => !isPolishScheduled(grid))
+            waitForRendering(grid)
             const cell = Finders.find(view, "table_9")
             const before = Store.assignedTable.indexOf("9") >= 0
             mouseClick(cell)
