@@ -1,15 +1,24 @@
 #!/usr/bin/env bash
 # Renders the start page, the PIN dialog and each settings tab offscreen, as a phone (390x844)
-# and as a tablet (1280x800), into screenshots/. Uses the UI test binary and its fixture
-# restaurant; builds it first when a build directory is given (default build/dev).
+# and as a tablet (1280x800), into docs/screenshots/. Uses the UI test binary and its fixture
+# restaurant; builds it first in the given build directory (default build/dev, configured by
+# `cmake --preset dev`).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/dev}
 cmake --build "$build" --target tst_ui >/dev/null
-mkdir -p screenshots
+out=docs/screenshots
+mkdir -p "$out"
+rm -f "$out"/*.png
 for size in 390x844 1280x800; do
   QT_QPA_PLATFORM=offscreen QT_QUICK_CONTROLS_STYLE=Material \
-  TABIVO_SCREENSHOT_DIR="$PWD/screenshots" TABIVO_SCREEN_SIZE=$size \
+  TABIVO_SCREENSHOT_DIR="$PWD/$out" TABIVO_SCREEN_SIZE=$size \
     "$build/bin/tst_ui" -input tests/ui/screenshots >/dev/null
 done
-ls screenshots/*.png
+# Saving a picture reports no failure in QML: check that every one was written.
+for device in phone tablet; do
+  for screen in start pin settings-server settings-table-picker settings-printers settings-assigned-tables; do
+    [ -s "$out/$device-$screen.png" ] || { echo "screenshots: $out/$device-$screen.png was not written" >&2; exit 1; }
+  done
+done
+ls "$out"/*.png

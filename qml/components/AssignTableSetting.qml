@@ -11,7 +11,7 @@ ColumnLayout {
 
     TableGroupBar { Layout.fillWidth: true }
     Rectangle { Layout.fillWidth: true; height: 1; color: "#BDBDBD" }
-    SwitchDelegate {
+    OptionSwitch {
         objectName: "selectAll"
         Layout.fillWidth: true
         text: "Select All"

@@ -3,5 +3,7 @@ import QtQuick
 import QtQuick.Controls
 
 SwitchDelegate {
+    id: row
     width: ListView.view ? ListView.view.width : implicitWidth
+    indicator: SwitchMark { control: row }
 }

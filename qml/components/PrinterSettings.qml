@@ -11,7 +11,7 @@ GridView {
     cellWidth: width / columns
     cellHeight: 56
     model: PrinterSwitches
-    delegate: SwitchDelegate {
+    delegate: OptionSwitch {
         required property int index
         required property string title
         required property bool on

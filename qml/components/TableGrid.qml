@@ -26,36 +26,51 @@ Item {
         visible: running
     }
 
-    GridView {
-        id: grid
-        objectName: "tableGridView"
+    // Cells keep their size; a grid wider than its box (8 columns in a 600-wide picker or on a
+    // phone) scrolls sideways instead of squeezing the tables into slivers.
+    Flickable {
+        id: sideways
         anchors.fill: parent
         clip: true
-        cellWidth: Math.max(1, width / root.columns)
-        cellHeight: root.cellSize + 2 * root.cellMargin
-        model: TableGridModel {
-            store: Store
-            groupId: Store.selectTableGroupId
-            compact: root.compact
-        }
-        delegate: Item {
-            id: slot
-            required property int index
-            required property bool hasTable
-            required property var tableId
-            required property string name
-            required property string border
-            required property bool assigned
-            width: grid.cellWidth
-            height: grid.cellHeight
-            TableCell {
-                objectName: slot.hasTable ? "table_" + slot.tableId : "emptyCell_" + slot.index
-                visible: slot.hasTable
-                anchors.fill: parent
-                anchors.margins: root.cellMargin
-                name: slot.name
-                state_: root.assignedView ? (slot.assigned ? "assigned" : "none") : slot.border
-                onTapped: root.tableTapped(slot.tableId)
+        contentWidth: grid.width
+        contentHeight: height
+        flickableDirection: Flickable.HorizontalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.horizontal: ScrollBar { policy: sideways.contentWidth > sideways.width ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff }
+
+        GridView {
+            id: grid
+            objectName: "tableGridView"
+            width: root.columns * cellWidth
+            height: sideways.height
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            cellWidth: root.cellSize + 2 * root.cellMargin
+            cellHeight: root.cellSize + 2 * root.cellMargin
+            model: TableGridModel {
+                store: Store
+                groupId: Store.selectTableGroupId
+                compact: root.compact
+            }
+            delegate: Item {
+                id: slot
+                required property int index
+                required property bool hasTable
+                required property var tableId
+                required property string name
+                required property string border
+                required property bool assigned
+                width: grid.cellWidth
+                height: grid.cellHeight
+                TableCell {
+                    objectName: slot.hasTable ? "table_" + slot.tableId : "emptyCell_" + slot.index
+                    visible: slot.hasTable
+                    anchors.fill: parent
+                    anchors.margins: root.cellMargin
+                    name: slot.name
+                    state_: root.assignedView ? (slot.assigned ? "assigned" : "none") : slot.border
+                    onTapped: root.tableTapped(slot.tableId)
+                }
             }
         }
     }

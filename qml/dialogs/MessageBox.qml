@@ -2,6 +2,7 @@
 // tap outside does nothing); `answered` carries the button's value.
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 
 Dialog {
@@ -17,6 +18,9 @@ Dialog {
     onClosed: if (destroyOnClose) box.destroy()
 
     modal: true
+    // Flat: the style's shadow is an effect the software renderer cannot draw, and with it the
+    // whole dialog background would vanish.
+    Material.elevation: 0
     closePolicy: Popup.NoAutoClose
     anchors.centerIn: Overlay.overlay
     width: Math.min(parent ? parent.width - 48 : 400, 400)

@@ -2,6 +2,7 @@
 // entry is built by the keypad only; what is typed into the field itself is never compared.
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Tabivo.Core
 import "../components"
@@ -11,6 +12,9 @@ Dialog {
     objectName: "pinDialog"
     title: "Please enter your PIN"
     modal: true
+    // Flat: the style's shadow is an effect the software renderer cannot draw, and with it the
+    // whole dialog background would vanish.
+    Material.elevation: 0
     // A tap outside closes it; the user then stays signed out.
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
     anchors.centerIn: Overlay.overlay
@@ -63,6 +67,7 @@ Dialog {
         CheckBox {
             objectName: "stayLoggedIn"
             Layout.leftMargin: 8
+            Layout.bottomMargin: 8
             checked: Store.keepLogIn
             text: "Stay Logged In"
             onToggled: Store.setKeepLogIn(checked)

@@ -2,6 +2,7 @@
 // kitchen printers and assigned tables, one tab each. Closing it asks for the current orders.
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Tabivo.Core
 import "../components"
@@ -13,6 +14,9 @@ Dialog {
     objectName: "settingsDialog"
     title: "preference"
     modal: true
+    // Flat: the style's shadow is an effect the software renderer cannot draw, and with it the
+    // whole dialog background would vanish.
+    Material.elevation: 0
     closePolicy: Popup.CloseOnEscape
     parent: Overlay.overlay
     x: 0
@@ -68,12 +72,9 @@ Dialog {
             AssignTableSetting {}
         }
 
-        RoundButton {
+        FloatingButton {
             objectName: "settingsClose"
             anchors { right: parent.right; bottom: parent.bottom; margins: 16 }
-            width: 56
-            height: 56
-            highlighted: true
             icon.source: Icons.url("close")
             onClicked: dialog.closeDialog()
         }

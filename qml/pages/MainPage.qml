@@ -103,15 +103,10 @@ Page {
         elide: Text.ElideRight
     }
 
-    RoundButton {
+    FloatingButton {
         objectName: "settingsButton"
         anchors { right: parent.right; bottom: parent.bottom; rightMargin: 16; bottomMargin: 36 }
-        width: 56
-        height: 56
-        highlighted: true
         icon.source: Icons.url("settings")
-        icon.width: 24
-        icon.height: 24
         onClicked: page.showSettings()
     }
 

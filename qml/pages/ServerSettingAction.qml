@@ -47,13 +47,14 @@ Page {
                 height: 48
                 Label { Layout.leftMargin: 15; text: "Device IP :" }
                 Label { objectName: "deviceIp"; text: Store.ip }
+                Item { Layout.fillWidth: true }
             }
             RowLayout {
                 width: list.width
                 height: 56
                 spacing: 0
                 Item { Layout.preferredWidth: 15 }
-                Label { visible: !Store.publicServer; text: "Server IP :" }
+                Label { visible: !Store.publicServer; text: "Server IP :"; Layout.rightMargin: 4 }
                 Label { objectName: "subnetLabel"; visible: !Store.publicServer; text: Store.subnetIp + "." }
                 TextField {
                     id: addressField
@@ -83,7 +84,9 @@ Page {
                     icon.color: Store.isConnected ? "green" : "#C62828"
                 }
                 Switch {
+                    id: publicSwitch
                     objectName: "publicServer"
+                    indicator: SwitchMark { control: publicSwitch }
                     checked: Store.publicServer
                     onToggled: Store.setPublicServer(checked)
                 }
