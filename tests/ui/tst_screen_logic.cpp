@@ -117,6 +117,18 @@ private slots:
         QCOMPARE(int(state.powerAction()), power);
     }
 
+    // Nothing stored yet: the device starts as a staff order device with no table named.
+    void freshInstallIsAStaffDevice()
+    {
+        Vantro15Store store(m_dir.filePath(QStringLiteral("fresh.json")));
+        store.getOptions();
+        store.getAppType();
+        tabivo::StartScreenState state(store);
+        QCOMPARE(state.statusLine(), QStringLiteral("App_type.staffOrder   table: "));
+        QVERIFY(state.showAccountButton());
+        QCOMPARE(int(state.powerAction()), int(tabivo::StartScreenState::EnterTablePage));
+    }
+
     void feedbackFollowsDisableHaptic()
     {
         tabivo::RecordingHaptics haptics;

@@ -33,7 +33,8 @@ Item {
         // Starts the application as a previous run with these options would have left it.
         function start(options) {
             Fixture.reset()
-            Fixture.setStoredOptions(options)
+            // Nothing listens at this address, whatever an earlier test stored.
+            Fixture.setStoredOptions(Object.assign({ server: "127.0.0.1:9" }, options))
             harness = createTemporaryObject(harnessComponent, root)
             tryVerify(() => currentPage(harness) && currentPage(harness).objectName === "MainPage")
             page = currentPage(harness)

@@ -32,7 +32,8 @@ Item {
 
         function openSettings(options) {
             Fixture.reset()
-            Fixture.setStoredOptions(options)
+            // Nothing listens at this address, whatever an earlier test stored.
+            Fixture.setStoredOptions(Object.assign({ server: "127.0.0.1:9" }, options))
             harness = createTemporaryObject(harnessComponent, root)
             tryVerify(() => currentPage(harness) && currentPage(harness).objectName === "MainPage")
             tryCompare(Store, "appType", options.appType)
