@@ -153,6 +153,20 @@ Item {
             compare(Finders.find(dialog, "pinField").text, "")
         }
 
+        // Only the keypad builds the entry; a code typed into the field on a keyboard is not compared.
+        function test_typingIntoTheFieldDoesNotSignIn() {
+            start({ appType: 2 })
+            const dialog = openPinDialog()
+            const field = Finders.find(dialog, "pinField")
+            field.forceActiveFocus()
+            for (const ch of "1234")
+                keyClick(ch)
+            compare(field.text, "1234", "the keys reached the field")
+            mouseClick(Finders.find(dialog, "pinOk"))
+            tryCompare(dialog, "visible", false)
+            compare(Store.isVerifiedUser, false)
+        }
+
         function test_openingThePinDialogSignsOut() {
             start({ appType: 2 })
             verify(Store.verifyPin("1234"))
