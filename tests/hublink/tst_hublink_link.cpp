@@ -22,15 +22,17 @@ private slots:
         startStore(fixture);
         QTRY_VERIFY(fullDataSetSeen(peer, 0));
         QTRY_VERIFY(store.isConnected());
+        // The menu is in, so the next data set leaves it out.
+        QTRY_VERIFY(!store.menuItems().isEmpty());
 
         peer.stop();
         QTRY_VERIFY(!store.isConnected());
         QTRY_VERIFY(fixture.console.lines.contains("====================  DisConnected ======================"));
         fixture.advanceUntil([] { return false; }, 6s); // a few failed attempts while it is away
         QVERIFY(peer.start(peer.port()));
-        const auto asked = [&] { return peer.invokedMethods().value(0).contains("getCurrentOrders"); };
-        const auto took = fixture.advanceUntil(asked, 20s);
-        QVERIFY2(took <= 5s, qPrintable(QString::number(took.count())));
+        // Within 5 s of the link's clock a retry has started; connecting then takes no clock time.
+        fixture.advanceUntil([] { return false; }, 5s);
+        QTRY_VERIFY(peer.invokedMethods().value(0).contains("getCurrentOrders"));
         QTRY_VERIFY(store.isConnected());
         QCOMPARE(peer.connectedCount(), 1);
         QVERIFY(dataSetSeenInOrder(peer, 0, kLaterDataSet));
@@ -46,8 +48,9 @@ private slots:
         QVERIFY(!fixture.store->isConnected());
 
         DemoPeer peer(port);
-        const auto took = fixture.advanceUntil([&] { return fullDataSetSeen(peer, 0); }, 20s);
-        QVERIFY2(took <= 3s, qPrintable(QString::number(took.count())));
+        // The retry comes 3 s after the failure on the link's clock; connecting takes no clock time.
+        fixture.advanceUntil([] { return false; }, 3s);
+        QTRY_VERIFY(fullDataSetSeen(peer, 0));
         QTRY_VERIFY(fixture.store->isConnected());
         QCOMPARE(peer.connectedCount(), 1);
     }
@@ -110,6 +113,7 @@ private slots:
         QObject::connect(&store, &Vantro15Store::viewTreeRestartRequested, &store, [&store] { store.mainStartTask(); });
         startStore(fixture);
         QTRY_VERIFY(fixture.console.lines.contains("end get full dataSet"));
+        QTRY_VERIFY(!store.menuItems().isEmpty()); // so the new server is not asked for it
 
         oldServer.server().invocations().clear();
         store.changeServerIp(newServer.address());

@@ -49,7 +49,7 @@ json::Array sendOrderArgs(const json::Value &header, const json::Array &lines)
 }
 
 // The tables with their flags as the last "getTables" push to every device showed them.
-const json::Value &pushedTable(const RecordingHub &hub, std::int64_t tableId)
+json::Value pushedTable(const RecordingHub &hub, std::int64_t tableId)
 {
     const auto pushes = hub.named(QStringLiteral("getTables"));
     Q_ASSERT(!pushes.empty() && pushes.back().connection.isEmpty());
