@@ -2,10 +2,10 @@
 // tap outside does nothing); `answered` carries the button's value.
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
+import "../components"
 
-Dialog {
+FlatDialog {
     id: box
     objectName: "messageBox"
     property string message
@@ -18,9 +18,6 @@ Dialog {
     onClosed: if (destroyOnClose) box.destroy()
 
     modal: true
-    // Flat: the style's shadow is an effect the software renderer cannot draw, and with it the
-    // whole dialog background would vanish.
-    Material.elevation: 0
     closePolicy: Popup.NoAutoClose
     anchors.centerIn: Overlay.overlay
     width: Math.min(parent ? parent.width - 48 : 400, 400)

@@ -2,19 +2,15 @@
 // entry is built by the keypad only; what is typed into the field itself is never compared.
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Tabivo.Core
 import "../components"
 
-Dialog {
+FlatDialog {
     id: dialog
     objectName: "pinDialog"
     title: "Please enter your PIN"
     modal: true
-    // Flat: the style's shadow is an effect the software renderer cannot draw, and with it the
-    // whole dialog background would vanish.
-    Material.elevation: 0
     // A tap outside closes it; the user then stays signed out.
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
     anchors.centerIn: Overlay.overlay

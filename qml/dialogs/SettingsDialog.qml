@@ -2,21 +2,17 @@
 // kitchen printers and assigned tables, one tab each. Closing it asks for the current orders.
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Tabivo.Core
 import "../components"
 import "../pages"
 import "../components/Icons.js" as Icons
 
-Dialog {
+FlatDialog {
     id: dialog
     objectName: "settingsDialog"
     title: "preference"
     modal: true
-    // Flat: the style's shadow is an effect the software renderer cannot draw, and with it the
-    // whole dialog background would vanish.
-    Material.elevation: 0
     closePolicy: Popup.CloseOnEscape
     parent: Overlay.overlay
     x: 0

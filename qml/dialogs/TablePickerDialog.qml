@@ -2,17 +2,13 @@
 // below it. The tapped table becomes the kiosk's fixed table.
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import Tabivo.Core
 import "../components"
 
-Dialog {
+FlatDialog {
     id: dialog
     objectName: "tablePicker"
     modal: true
-    // Flat: the style's shadow is an effect the software renderer cannot draw, and with it the
-    // whole dialog background would vanish.
-    Material.elevation: 0
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
     parent: Overlay.overlay
     anchors.centerIn: parent
