@@ -38,11 +38,20 @@ ColumnLayout {
                 checked: Store.appType === Tabivo.App_type.kiosk
                 onClicked: section.typeChosen(Tabivo.App_type.kiosk)
             }
+            // The labels fill the row so the table button sits at its end; a layout grows only
+            // as far as one of its children may.
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 0
-                Label { text: "Tabivo"; font.pixelSize: 16 }
-                Label { objectName: "kioskTableName"; text: Store.tableName; opacity: 0.7; visible: text.length > 0 }
+                Label { Layout.fillWidth: true; text: "Tabivo" }
+                Label {
+                    objectName: "kioskTableName"
+                    Layout.fillWidth: true
+                    text: Store.tableName
+                    opacity: 0.7
+                    visible: text.length > 0
+                    elide: Text.ElideRight
+                }
             }
             Button {
                 objectName: "fixedTableButton"
