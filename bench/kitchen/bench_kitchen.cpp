@@ -10,12 +10,12 @@
 #include "order_master.h"
 #include "table_master.h"
 
+#include "thread_clock.h"
+
 #include <QList>
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
-#include <functional>
 #include <string>
 
 using namespace tabivo;
@@ -26,20 +26,7 @@ constexpr int kOrders = 200;
 constexpr int kEntries = 2000;
 constexpr int kMenuItems = 100;
 
-// Processor time of this thread, so other processes on a busy machine do not count.
-double threadMilliseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
-
-double milliseconds(const std::function<void()> &work)
-{
-    const double start = threadMilliseconds();
-    work();
-    return threadMilliseconds() - start;
-}
+using benchsupport::milliseconds;
 
 OrderEntry entry(int index, double quantity)
 {

@@ -6,32 +6,19 @@
 #include "order_master.h"
 #include "push_generator.h"
 
+#include "thread_clock.h"
+
 #include <QList>
 
 #include <algorithm>
-#include <ctime>
 #include <cstdio>
-#include <functional>
 #include <string>
 
 using namespace tabivo;
 
 namespace {
 
-// Processor time of this thread: other processes on a busy machine do not count against either side.
-double threadMilliseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
-
-double milliseconds(const std::function<void()> &work)
-{
-    const double start = threadMilliseconds();
-    work();
-    return threadMilliseconds() - start;
-}
+using benchsupport::milliseconds;
 
 json::Element parseOrDie(simdjson::dom::parser &parser, const simdjson::padded_string &text)
 {

@@ -4,10 +4,9 @@
 // ratio of the worst to the 50 ms goal.
 //
 //   node bench/posdemo/fanout.mjs [--bin build/dev/bin] [--clients 50] [--orders 30]
-import { spawn } from 'node:child_process';
 import { createRequire } from 'node:module';
-import { join } from 'node:path';
 import { parseArgs } from 'node:util';
+import { startDemoServer } from './demo-server.mjs';
 
 const require = createRequire(new URL('../../tests/interop/package.json', import.meta.url));
 const signalR = require('@microsoft/signalr');
@@ -22,20 +21,6 @@ const { values } = parseArgs({
 const clientCount = Number(values.clients);
 const orderCount = Number(values.orders);
 const goalMs = 50;
-
-function startServer() {
-  const proc = spawn(join(values.bin, 'tabivo-pos-demo'), ['--port', '0', '--admin-port', '0', '--quiet'],
-    { stdio: ['ignore', 'pipe', 'inherit'] });
-  return new Promise((resolve, reject) => {
-    let text = '';
-    proc.on('exit', (code) => reject(new Error(`server exited with ${code}`)));
-    proc.stdout.on('data', (chunk) => {
-      text += chunk;
-      const match = /hub (http:\/\/\S+) control/.exec(text);
-      if (match) resolve({ proc, hubUrl: match[1] });
-    });
-  });
-}
 
 async function connect(hubUrl, arrivals) {
   const connection = new signalR.HubConnectionBuilder()
@@ -60,7 +45,7 @@ function orderTexts(orderId, tableId) {
 const percentile = (sorted, p) => sorted[Math.min(sorted.length - 1, Math.floor(p * sorted.length))];
 
 async function main() {
-  const { proc, hubUrl } = await startServer();
+  const { proc, hubUrl } = await startDemoServer(values.bin, ['--port', '0', '--admin-port', '0', '--quiet']);
   const arrivals = new Map();
   const clients = await Promise.all(Array.from({ length: clientCount }, () => connect(hubUrl, arrivals)));
   const latencies = [];

@@ -3,10 +3,9 @@
 // with the generated sets, and per request the payload size and the time from request to push.
 //
 //   node bench/posdemo/large.mjs [--bin build/dev/bin] [--rounds 5]
-import { spawn } from 'node:child_process';
 import { createRequire } from 'node:module';
-import { join } from 'node:path';
 import { parseArgs } from 'node:util';
+import { startDemoServer } from './demo-server.mjs';
 
 const require = createRequire(new URL('../../tests/interop/package.json', import.meta.url));
 const signalR = require('@microsoft/signalr');
@@ -19,20 +18,6 @@ const { values } = parseArgs({
 });
 const serverArgs = ['--port', '0', '--admin-port', '0', '--quiet', '--menu-items', '300',
   '--picture-kb', '100', '--open-orders', '200', '--order-entries', '2000'];
-
-function startServer() {
-  const started = performance.now();
-  const proc = spawn(join(values.bin, 'tabivo-pos-demo'), serverArgs, { stdio: ['ignore', 'pipe', 'inherit'] });
-  return new Promise((resolve, reject) => {
-    let text = '';
-    proc.on('exit', (code) => reject(new Error(`server exited with ${code}`)));
-    proc.stdout.on('data', (chunk) => {
-      text += chunk;
-      const match = /hub (http:\/\/\S+) control/.exec(text);
-      if (match) resolve({ proc, hubUrl: match[1], startMs: performance.now() - started });
-    });
-  });
-}
 
 async function timeRequest(connection, request, args, answer) {
   const times = [];
@@ -54,7 +39,7 @@ async function timeRequest(connection, request, args, answer) {
 }
 
 async function main() {
-  const { proc, hubUrl, startMs } = await startServer();
+  const { proc, hubUrl, startMs } = await startDemoServer(values.bin, serverArgs);
   console.log(`large data sets: server ready in ${startMs.toFixed(0)} ms (${serverArgs.slice(5).join(' ')})`);
   const connection = new signalR.HubConnectionBuilder()
     .withUrl(hubUrl, { transport: signalR.HttpTransportType.WebSockets })

@@ -3,6 +3,7 @@
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
 import { join } from 'node:path';
+import { createInterface } from 'node:readline';
 import * as signalR from '@microsoft/signalr';
 
 // Every server-to-client method the Tabivo client listens for.
@@ -20,19 +21,12 @@ export async function startDemoServer(extraArgs = []) {
   const proc = spawn(join(binDir, 'tabivo-pos-demo'), ['--port', '0', '--admin-port', '0', ...extraArgs],
     { stdio: ['ignore', 'pipe', 'inherit'] });
   const lines = [];
-  let buffer = '';
   const ready = new Promise((resolve, reject) => {
     proc.on('exit', (code) => reject(new Error(`server exited early with ${code}`)));
-    proc.stdout.on('data', (chunk) => {
-      buffer += chunk.toString();
-      let cut;
-      while ((cut = buffer.indexOf('\n')) >= 0) {
-        const line = buffer.slice(0, cut);
-        buffer = buffer.slice(cut + 1);
-        lines.push(line);
-        const match = /hub (http:\/\/\S+) control (http:\/\/\S+)/.exec(line);
-        if (match) resolve({ hubUrl: match[1], adminUrl: match[2] });
-      }
+    createInterface({ input: proc.stdout }).on('line', (line) => {
+      lines.push(line);
+      const match = /hub (http:\/\/\S+) control (http:\/\/\S+)/.exec(line);
+      if (match) resolve({ hubUrl: match[1], adminUrl: match[2] });
     });
   });
   const { hubUrl, adminUrl } = await ready;

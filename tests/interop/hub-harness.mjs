@@ -2,6 +2,7 @@
 // collects the records it saw from each client, and builds reference clients for it.
 import { spawn, execFile } from 'node:child_process';
 import { join } from 'node:path';
+import { createInterface } from 'node:readline';
 import { promisify } from 'node:util';
 import * as signalR from '@microsoft/signalr';
 
@@ -22,22 +23,15 @@ function binary(name) {
 export async function startHubServer(args = []) {
   const proc = spawn(binary('tabivo-hub-test-server'), ['--record', ...args], { stdio: ['ignore', 'pipe', 'inherit'] });
   const frames = new Map(); // connection id -> records, in order
-  let buffer = '';
   const url = await new Promise((resolve, reject) => {
     proc.on('exit', (code) => reject(new Error(`hub test server exited with ${code}`)));
-    proc.stdout.on('data', (chunk) => {
-      buffer += chunk.toString();
-      let cut;
-      while ((cut = buffer.indexOf('\n')) >= 0) {
-        const line = buffer.slice(0, cut);
-        buffer = buffer.slice(cut + 1);
-        const listening = /^listening (\S+)$/.exec(line);
-        if (listening) resolve(listening[1]);
-        const frame = /^frame (\S+) (.*)$/.exec(line);
-        if (frame) {
-          if (!frames.has(frame[1])) frames.set(frame[1], []);
-          frames.get(frame[1]).push(frame[2]);
-        }
+    createInterface({ input: proc.stdout }).on('line', (line) => {
+      const listening = /^listening (\S+)$/.exec(line);
+      if (listening) resolve(listening[1]);
+      const frame = /^frame (\S+) (.*)$/.exec(line);
+      if (frame) {
+        if (!frames.has(frame[1])) frames.set(frame[1], []);
+        frames.get(frame[1]).push(frame[2]);
       }
     });
   });

@@ -10,17 +10,20 @@
 #include <exception>
 #include <optional>
 #include <stdexcept>
+#include <type_traits>
 
 template<typename T>
 T awaitTask(QCoro::Task<T> task, int boundMs = 15000)
 {
+    constexpr bool isVoid = std::is_void_v<T>;
     QEventLoop loop;
-    std::optional<T> result;
+    // A void task has no value to keep; the flag stands in for it.
+    std::conditional_t<isVoid, bool, std::optional<T>> result{};
     std::exception_ptr error;
     bool done = false;
     auto runner = [&]() -> QCoro::Task<void> {
         try {
-            if constexpr (std::is_void_v<T>)
+            if constexpr (isVoid)
                 co_await task;
             else
                 result = co_await task;
@@ -39,32 +42,8 @@ T awaitTask(QCoro::Task<T> task, int boundMs = 15000)
         std::rethrow_exception(error);
     if (!done)
         throw std::runtime_error("the task did not finish in time");
-    return std::move(*result);
-}
-
-inline void awaitTask(QCoro::Task<void> task, int boundMs = 15000)
-{
-    QEventLoop loop;
-    std::exception_ptr error;
-    bool done = false;
-    auto runner = [&]() -> QCoro::Task<void> {
-        try {
-            co_await task;
-        } catch (...) {
-            error = std::current_exception();
-        }
-        done = true;
-        loop.quit();
-    };
-    auto running = runner();
-    if (!done) {
-        QTimer::singleShot(boundMs, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    if (error)
-        std::rethrow_exception(error);
-    if (!done)
-        throw std::runtime_error("the task did not finish in time");
+    if constexpr (!isVoid)
+        return std::move(*result);
 }
 
 // The error text of a task that must fail; fails the wait when it succeeds.
