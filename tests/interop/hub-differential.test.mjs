@@ -35,13 +35,14 @@ function canonical(value) {
   return value;
 }
 
-// Over SSE the reference client does not wait for its Close POST before ending the event
-// stream, so whether the server saw that Close is a race; it is set aside there.
+// The reference client sends its Close without waiting for it and goes on to end the transport
+// (SSE: closes the event stream; Long Polling: sends the DELETE), so over those two whether the
+// server saw that Close is a race; it is set aside there.
 function comparable(records, transportName) {
   return records
     .map((record) => JSON.parse(record))
     .filter((message) => message.type !== 6)
-    .filter((message) => !(transportName === 'ServerSentEvents' && message.type === 7))
+    .filter((message) => transportName === 'WebSockets' || message.type !== 7)
     .map(({ invocationId, ...rest }) => JSON.stringify(canonical({ ...rest, hasId: invocationId !== undefined })));
 }
 
