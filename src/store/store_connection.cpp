@@ -92,14 +92,19 @@ void Vantro15Store::setHubTimerSource(std::shared_ptr<tabivo::signalr::TimerSour
     m_hubTimers = std::move(timers);
 }
 
-void Vantro15Store::retireConnection(HubConnection *connection)
+void Vantro15Store::detachConnection(HubConnection *connection)
 {
-    if (!connection)
-        return;
     if (hubConnection == connection)
         hubConnection = nullptr;
     connection->removeAllHandlers();
     disconnect(connection, nullptr, this, nullptr);
+}
+
+void Vantro15Store::retireConnection(HubConnection *connection)
+{
+    if (!connection)
+        return;
+    detachConnection(connection);
     stopAndDelete(connection);
 }
 
@@ -138,9 +143,7 @@ QCoro::Task<void> Vantro15Store::startConnect(bool restart)
     try {
         if (restart && hubConnection) {
             QPointer<HubConnection> old(hubConnection);
-            hubConnection = nullptr;
-            old->removeAllHandlers();
-            disconnect(old, nullptr, this, nullptr);
+            detachConnection(old);
             co_await old->stop();
             if (old)
                 old->deleteLater();

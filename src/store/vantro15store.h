@@ -361,6 +361,9 @@ public:
 
 private:
     void registerHubHandlers(tabivo::signalr::HubConnection *connection);
+    // Cuts a connection off from the store: no handler, state change or close of it reaches us.
+    void detachConnection(tabivo::signalr::HubConnection *connection);
+    // Detaches a connection, then stops and deletes it without waiting.
     void retireConnection(tabivo::signalr::HubConnection *connection);
     QCoro::Task<void> restartAfterClose(tabivo::signalr::HubConnection *connection);
     std::shared_ptr<tabivo::signalr::TimerSource> m_hubTimers;
