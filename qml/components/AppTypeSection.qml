@@ -53,7 +53,7 @@ ColumnLayout {
                     elide: Text.ElideRight
                 }
             }
-            Button {
+            AppButton {
                 objectName: "fixedTableButton"
                 Layout.rightMargin: 8
                 flat: true

@@ -12,6 +12,10 @@ RoundButton {
     icon.width: 24
     icon.height: 24
     icon.color: "white"
+    // What it does, for a screen reader (an icon alone says nothing).
+    property string label: text
+    Accessible.name: label
+    Accessible.onPressAction: clicked()
     background: Rectangle {
         radius: width / 2
         color: button.down ? Qt.darker(button.Material.accent, 1.2) : button.Material.accent

@@ -32,8 +32,9 @@ GridLayout {
             Layout.fillHeight: true
             padding: 0
             background: Rectangle { radius: 4; color: pad.palette.base; border.color: "#E0E0E0" }
-            ToolButton {
+            AppToolButton {
                 objectName: "key_" + modelData
+                label: modelData
                 anchors.fill: parent
                 flat: true
                 text: modelData.length === 1 ? modelData : ""

@@ -32,7 +32,7 @@ FlatDialog {
         Item { Layout.fillWidth: true }
         Repeater {
             model: box.buttons
-            delegate: Button {
+            delegate: AppButton {
                 required property var modelData
                 objectName: "messageBoxButton_" + modelData.text
                 Layout.bottomMargin: 8

@@ -69,7 +69,7 @@ FlatDialog {
             onToggled: Store.setKeepLogIn(checked)
         }
         Item { Layout.fillWidth: true }
-        Button {
+        AppButton {
             objectName: "pinOk"
             Layout.preferredWidth: 100
             Layout.rightMargin: 8

@@ -70,6 +70,7 @@ FlatDialog {
 
         FloatingButton {
             objectName: "settingsClose"
+            label: "close dialog"
             anchors { right: parent.right; bottom: parent.bottom; margins: 16 }
             icon.source: Icons.url("close")
             onClicked: dialog.closeDialog()

@@ -65,9 +65,10 @@ Page {
         anchors.centerIn: parent
         spacing: 0
 
-        ToolButton {
+        AppToolButton {
             id: powerButton
             objectName: "powerButton"
+            label: Store.isConnected ? "start, connected" : "start, not connected"
             Layout.alignment: Qt.AlignHCenter
             icon.source: Icons.url("power")
             icon.width: 60
@@ -78,8 +79,9 @@ Page {
             onClicked: page.powerAction()
         }
         Item { Layout.preferredHeight: 20 }
-        ToolButton {
+        AppToolButton {
             objectName: "accountButton"
+            label: Store.isVerifiedUser ? "signed in, change staff" : "sign in"
             Layout.alignment: Qt.AlignHCenter
             visible: StartScreen.showAccountButton
             icon.source: Icons.url(Store.isVerifiedUser ? "verified_user" : "account_box")
@@ -105,6 +107,7 @@ Page {
 
     FloatingButton {
         objectName: "settingsButton"
+        label: "settings"
         anchors { right: parent.right; bottom: parent.bottom; rightMargin: 16; bottomMargin: 36 }
         icon.source: Icons.url("settings")
         onClicked: page.showSettings()

@@ -70,15 +70,17 @@ Page {
                                              : (Store.serverIpEnd === undefined ? "" : String(Store.serverIpEnd))
                     onTextEdited: Store.typeServerAddress(text)
                 }
-                ToolButton {
+                AppToolButton {
                     objectName: "editAddress"
+                    label: page.editing ? "save server address" : "edit server address"
                     icon.source: Icons.url(page.editing ? "check" : "edit")
                     icon.width: 24
                     icon.height: 24
                     onClicked: page.pressEdit()
                 }
-                ToolButton {
+                AppToolButton {
                     objectName: "connectionIcon"
+                    label: Store.isConnected ? "connected" : "not connected"
                     enabled: false
                     icon.source: Icons.url(Store.isConnected ? "wifi" : "wifi_off")
                     icon.color: Store.isConnected ? "green" : "#C62828"
