@@ -2,6 +2,7 @@
 import QtQuick
 import QtQuick.Controls
 import Tabivo.Core
+import "components"
 import "Routes.js" as Routes
 
 Item {
@@ -42,5 +43,15 @@ Item {
         // A text, not Qt.resolvedUrl(): StackView takes its first page from a text or an object
         // only, and silently stays empty when given a url value.
         initialItem: "pages/MainPage.qml"
+    }
+
+    // A request a person made could not go out: told over whichever page is open.
+    MessageBar {
+        id: notSentBar
+        objectName: "notSentBar"
+    }
+    Connections {
+        target: Store
+        function onRequestNotSent(message) { notSentBar.show(message) }
     }
 }

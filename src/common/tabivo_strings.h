@@ -11,6 +11,8 @@ inline constexpr const char *msg_alcoholWarning_title = "Terms & Conditions";
 inline constexpr const char *msg_alcoholWarning_message =
     "The person ordering any alcohol products must not be under the age of 18 years. Photo ID "
     "will need to be sighted and recorded by a member of our Team.";
+// A request a person made could not go out: the link is down.
+inline constexpr const char *msg_notSent = "Not connected — not sent";
 inline constexpr const char *lbl_user_agreement = "I have read and agree to the Terms & Conditions";
 
 } // namespace tabivo::strings

@@ -5,7 +5,7 @@
 namespace tabivo::kitchen {
 namespace {
 
-enum Ignore : unsigned { kNone = 0, kServiceFlags = 1, kEditTimes = 2 };
+enum Ignore : unsigned { kNone = 0, kServed = 1, kSeenMark = 2, kEditTimes = 4, kServiceFlags = kServed | kSeenMark };
 
 // The map form writes an empty date-time as the 1990 default, so the two compare equal there.
 bool sameInMap(const fields::Date &a, const fields::Date &b)
@@ -18,8 +18,10 @@ template<typename T> bool sameInMap(const T &a, const T &b) { return model::same
 
 constexpr unsigned groupOf(std::string_view key)
 {
-    if (key == "isServed" || key == "isMenuItemServer")
-        return kServiceFlags;
+    if (key == "isServed")
+        return kServed;
+    if (key == "isMenuItemServer")
+        return kSeenMark;
     if (key == "lastEditTime" || key == "servedTime")
         return kEditTimes;
     return kNone;
@@ -52,6 +54,8 @@ bool sameLists(const QList<const OrderEntry *> &a, const QList<const OrderEntry 
 
 bool sameMap(const OrderEntry &a, const OrderEntry &b) { return sameExcept<kNone>(a, b); }
 
+bool sameServerMap(const OrderEntry &a, const OrderEntry &b) { return sameExcept<kSeenMark>(a, b); }
+
 bool sameCompareMap(const OrderEntry &a, const OrderEntry &b)
 {
     return sameExcept<kServiceFlags>(a, b);
@@ -67,9 +71,9 @@ bool sameNormalisedLists(const QList<const OrderEntry *> &a, const QList<const O
     return sameLists<sameNormalised>(a, b);
 }
 
-bool sameMapLists(const QList<const OrderEntry *> &a, const QList<const OrderEntry *> &b)
+bool sameServerMapLists(const QList<const OrderEntry *> &a, const QList<const OrderEntry *> &b)
 {
-    return sameLists<sameMap>(a, b);
+    return sameLists<sameServerMap>(a, b);
 }
 
 } // namespace tabivo::kitchen

@@ -12,6 +12,9 @@ namespace tabivo::kitchen {
 // Every field, as `toMap` writes it.
 bool sameMap(const OrderEntry &a, const OrderEntry &b);
 
+// Every field the POS server sends: all but the kitchen's own seen mark ("isMenuItemServer").
+bool sameServerMap(const OrderEntry &a, const OrderEntry &b);
+
 // Every field but the two service flags ("isServed", "isMenuItemServer"), as `toCompareMap`.
 bool sameCompareMap(const OrderEntry &a, const OrderEntry &b);
 
@@ -21,6 +24,6 @@ bool sameNormalised(const OrderEntry &a, const OrderEntry &b);
 
 // Element by element, in list order (a change of order counts as a change).
 bool sameNormalisedLists(const QList<const OrderEntry *> &a, const QList<const OrderEntry *> &b);
-bool sameMapLists(const QList<const OrderEntry *> &a, const QList<const OrderEntry *> &b);
+bool sameServerMapLists(const QList<const OrderEntry *> &a, const QList<const OrderEntry *> &b);
 
 } // namespace tabivo::kitchen

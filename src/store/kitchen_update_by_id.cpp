@@ -39,8 +39,9 @@ void compare(const KitchenLists &lists, const OrderMaster &pushed,
     printLine(changed ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
-// The checked mark stays while the order's entries are exactly as held; the seen marks stay on
-// entries that changed at most in their service flags.
+// The checked mark stays while the order's entries are as held, apart from the kitchen's own seen
+// marks (the POS server never echoes them); the seen marks stay on entries that changed at most in
+// their service flags.
 void carryMarks(const KitchenLists &lists, OrderMaster &pushed, QList<OrderEntry> &fresh,
                 Comparison &comparison)
 {
@@ -49,7 +50,7 @@ void carryMarks(const KitchenLists &lists, OrderMaster &pushed, QList<OrderEntry
     if (held == lists.orders.end())
         return;
     const QList<const OrderEntry *> heldEntries = entriesOf(lists.details, pushed.mOrderID);
-    if (sameMapLists(heldEntries, pointersTo(fresh)))
+    if (sameServerMapLists(heldEntries, pointersTo(fresh)))
         pushed.mIsPrinted = held->mIsPrinted;
     else
         comparison.changedTable = held->mTableID.value_or(-1);

@@ -70,21 +70,25 @@ ByIdOutcome applyOrderById(const json::DomArray &args, OrderLists lists, Current
         outcome.done = true;
         return outcome;
     }
-    if (const auto header = argumentAt(args, 1); isAbsent(header)) {
-        // The order is gone.
+    // Every argument is read before any list changes, so a bad one leaves them all as they were.
+    const auto header = argumentAt(args, 1);
+    const bool gone = isAbsent(header);
+    const std::optional<OrderMaster> pushed = gone ? std::nullopt : readPushedHeader(*header);
+    QList<OrderEntry> pushedEntries = readEntries(argumentAt(args, 2), QString());
+    if (gone) {
         if (removeOrder(lists.masters, lists.entries, *id) && dropFromKitchen(*id)) {
             outcome.done = true;
             return outcome;
         }
-    } else if (const std::optional<OrderMaster> pushed = readPushedHeader(*header)) {
+    } else if (pushed) {
         // An unreadable header leaves the list alone; the blank one stands in for the rest.
         outcome.pushed = *pushed;
         upsertHeader(lists.masters, outcome.pushed);
         printLine(QStringLiteral("listen_OrderRefreshById.....order added"));
     }
-    outcome.pushedEntries = readEntries(argumentAt(args, 2), QString());
+    outcome.pushedEntries = std::move(pushedEntries);
     upsertEntries(lists.entries, outcome.pushedEntries);
-    followPushedOrder(current, outcome.pushed, outcome.pushedEntries);
+    followPushedOrder(current, outcome.pushed, outcome.pushedEntries, lists.entries);
     return outcome;
 }
 

@@ -42,11 +42,6 @@ void completeHeader(OrderMaster &header, const SendContext &context)
     fillCustomerCount(header, context);
 }
 
-bool sameOrigin(const OrderEntry &a, const OrderEntry &b)
-{
-    return a.mMenuItemID == b.mMenuItemID && a.mOpenOrderTime == b.mOpenOrderTime;
-}
-
 const MenuItem *itemOf(const QList<MenuItem> &menuItems, const fields::Int &id)
 {
     const auto it = std::find_if(menuItems.begin(), menuItems.end(),
@@ -55,6 +50,11 @@ const MenuItem *itemOf(const QList<MenuItem> &menuItems, const fields::Int &id)
 }
 
 } // namespace
+
+bool sameOrigin(const OrderEntry &a, const OrderEntry &b)
+{
+    return a.mMenuItemID == b.mMenuItemID && a.mOpenOrderTime == b.mOpenOrderTime;
+}
 
 Payload prepareSend(OrderMaster &header, QList<OrderEntry> &cart, const SendContext &context)
 {

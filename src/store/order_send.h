@@ -38,6 +38,10 @@ struct Payload
 // Completes `header` and stamps the employee ids on the cart lines (both change), then writes them.
 Payload prepareSend(OrderMaster &header, QList<OrderEntry> &cart, const SendContext &context);
 
+// The same cart line, however it was rewritten since: the same item, entered into the cart at the
+// same time (no later edit changes either).
+bool sameOrigin(const OrderEntry &a, const OrderEntry &b);
+
 // After the POS server took a send: each sent line leaves the cart. A line is recognised by its
 // item and the time it entered the cart, which no later edit changes; when it has grown since
 // (the same item added again), only the added quantity stays. Lines added since stay as they are.

@@ -2,6 +2,7 @@
 
 #include "console.h"
 #include "record_error.h"
+#include "table_name.h"
 
 #include <algorithm>
 
@@ -55,6 +56,29 @@ const OrderMaster *firstWhere(const QList<OrderMaster> &masters, auto matches)
     return it == masters.end() ? nullptr : &*it;
 }
 
+// The current order becomes `found`, keeping a count entered here, with its entries from `entries`.
+void adopt(CurrentOrder current, const OrderMaster &found, const QList<OrderEntry> &entries)
+{
+    OrderMaster adopted = found;
+    keepEnteredCount(*current.master, adopted);
+    current.master = adopted;
+    current.entries = entriesOf(entries, adopted.mOrderID);
+}
+
+// A push of the order that this device's own first send created: the current order has no id yet
+// and the pushed one stands at the table served here (for take-away, in the same slot).
+bool isOwnNewOrder(const CurrentOrder &current, const OrderMaster &pushed)
+{
+    const auto table = current.selectTableId;
+    if (!current.master || current.master->mOrderID.value_or(0) >= 1 || !table || pushed.mTableID != table)
+        return false;
+    if (*table >= 0)
+        return true;
+    // A take-away order without a slot cannot be told from another device's new one.
+    const fields::Int slot = current.master->mTAID;
+    return *table == kTakeAwayTableId && slot && *slot >= 0 && pushed.mTAID == slot;
+}
+
 } // namespace
 
 std::optional<json::Element> argumentAt(const json::DomArray &args, size_t index)
@@ -85,12 +109,8 @@ void followOrderList(CurrentOrder current, const QList<OrderMaster> &masters, co
     const auto table = current.selectTableId;
     if (!found && table && *table >= 0)
         found = firstWhere(masters, [&](const OrderMaster &m) { return m.mTableID == table; });
-    if (found) {
-        OrderMaster adopted = *found;
-        keepEnteredCount(*current.master, adopted);
-        current.master = adopted;
-        current.entries = entriesOf(entries, adopted.mOrderID);
-    }
+    if (found)
+        adopt(current, *found, entries);
     stampCart(current.cart, current.master);
 }
 
@@ -126,10 +146,18 @@ void upsertEntries(QList<OrderEntry> &entries, const QList<OrderEntry> &pushed)
     }
 }
 
-void followPushedOrder(CurrentOrder current, OrderMaster pushed, const QList<OrderEntry> &pushedEntries)
+void followPushedOrder(CurrentOrder current, OrderMaster pushed, const QList<OrderEntry> &pushedEntries,
+                       const QList<OrderEntry> &allEntries)
 {
     const fields::Int id = pushed.mOrderID;
-    if (!current.master || !id || *id <= 0 || id != current.master->mOrderID)
+    if (!current.master || !id || *id <= 0)
+        return;
+    if (isOwnNewOrder(current, pushed)) {
+        adopt(current, pushed, allEntries);
+        stampCart(current.cart, current.master);
+        return;
+    }
+    if (id != current.master->mOrderID)
         return;
     const auto table = current.selectTableId;
     if (table && *table >= 0 && pushed.mTableID != table)

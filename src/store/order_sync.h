@@ -53,7 +53,10 @@ void upsertHeader(QList<OrderMaster> &masters, const OrderMaster &pushed);
 void upsertEntries(QList<OrderEntry> &entries, const QList<OrderEntry> &pushed);
 
 // The pushed order is the one this device works on: follow a table move, keep the count entered
-// here, take its header and pushed lines, stamp the cart.
-void followPushedOrder(CurrentOrder current, OrderMaster pushed, const QList<OrderEntry> &pushedEntries);
+// here, take its header and pushed lines, stamp the cart. An order this device opened and has
+// no id for yet takes the pushed order of its table as the order list would (its entries from
+// `allEntries`, the entry list after the push).
+void followPushedOrder(CurrentOrder current, OrderMaster pushed, const QList<OrderEntry> &pushedEntries,
+                       const QList<OrderEntry> &allEntries);
 
 } // namespace tabivo::ordersync

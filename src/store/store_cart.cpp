@@ -1,5 +1,6 @@
 // The cart: adding menu items, merging with an equal line, changing a line's quantity.
 #include "cart_rules.h"
+#include "order_send.h"
 #include "store_action.h"
 
 using tabivo::MenuItem;
@@ -28,6 +29,29 @@ void Vantro15Store::addToCart(const MenuItem &item, double qty)
         return addExistingOrderToCart(*plain, item, qty);
     }
     addNewOrderToCart(OrderEntry::blank(), item, qty);
+}
+
+Vantro15Store::SelectedLineMark Vantro15Store::markSelectedLine() const
+{
+    return {m_newOrderEntries.indexOf(m_selectedEntry), m_selectedEntry};
+}
+
+void Vantro15Store::followSelectedLine(const SelectedLineMark &mark)
+{
+    if (mark.position < 0)
+        return;
+    const auto sameLine = [&](const OrderEntry &line) { return tabivo::sending::sameOrigin(line, mark.line); };
+    const OrderEntry *found = nullptr;
+    if (mark.position < m_newOrderEntries.size() && sameLine(m_newOrderEntries.at(mark.position)))
+        found = &m_newOrderEntries.at(mark.position);
+    else if (const auto it = std::find_if(m_newOrderEntries.cbegin(), m_newOrderEntries.cend(), sameLine);
+             it != m_newOrderEntries.cend())
+        found = &*it;
+    // A line that left the cart (sent) stays selected as it was: edits of it are refused.
+    if (found) {
+        StoreAction action(*this);
+        assign(m_selectedEntry, *found, &Vantro15Store::selectedEntryChanged);
+    }
 }
 
 int Vantro15Store::isDuplicate(const OrderEntry &entry)

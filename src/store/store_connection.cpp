@@ -201,7 +201,6 @@ void Vantro15Store::connectionClose(std::optional<QString> error)
     {
         StoreAction action(*this);
         assign(m_isConnected, false, &Vantro15Store::isConnectedChanged);
-        assign(m_orderMutex, false, &Vantro15Store::orderMutexChanged);
     }
     if (!hubConnection || hubConnection->state() != HubConnectionState::Disconnected) {
         const QString reason = hubConnection ? QString::fromUtf8(tabivo::signalr::texts::startWhileNotDisconnected)

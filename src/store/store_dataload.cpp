@@ -157,9 +157,8 @@ QCoro::Task<void> Vantro15Store::callFullDataSet()
     } catch (const std::exception &) {
         co_return; // the remaining requests come with the next full data set
     }
+    // A send under way keeps its guard: only that send lowers it.
     printLine(QStringLiteral("end get full dataSet"));
-    StoreAction action(*this);
-    assign(m_orderMutex, false, &Vantro15Store::orderMutexChanged);
 }
 
 void Vantro15Store::listen_getStoreSetting(const tabivo::json::DomArray &args)

@@ -100,7 +100,7 @@ QCoro::Task<void> Vantro15Store::setServeOrder(QList<OrderEntry> entries, bool i
         if (!self)
             co_return;
         if (!checkConnection()) {
-            printLine(QStringLiteral("****** setServeOrder ERROR no hub connection"));
+            reportNotSent(QStringLiteral("setServeOrder"));
             co_return;
         }
     }

@@ -12,6 +12,23 @@ const QString kTruthOptions[] = {
     QStringLiteral("showWarning"), QStringLiteral("doNotPopUp"),
     QStringLiteral("useDelivery"), QStringLiteral("ignoreTableLayout"),
 };
+
+constexpr qsizetype kPrinterCount = 12;
+
+// A stored printer list of another length would leave printers that no switch can turn on: it is
+// read as twelve, missing printers off and extra entries dropped, with one error line.
+QStringList twelvePrinters(QStringList stored)
+{
+    if (stored.size() == kPrinterCount)
+        return stored;
+    tabivo::printLine(QStringLiteral("****** getOptions ERROR printList has %1 entries, read as %2")
+                          .arg(stored.size())
+                          .arg(kPrinterCount));
+    stored = stored.mid(0, kPrinterCount);
+    while (stored.size() < kPrinterCount)
+        stored.append(QStringLiteral("false"));
+    return stored;
+}
 } // namespace
 
 void Vantro15Store::getOptions()
@@ -39,7 +56,7 @@ void Vantro15Store::getOptions()
                &Vantro15Store::assignAllTableChanged);
         getAssignedTableList();
         if (const auto printers = m_preferences.readTextList(QStringLiteral("printList")))
-            assign(m_printList, *printers, &Vantro15Store::printListChanged);
+            assign(m_printList, twelvePrinters(*printers), &Vantro15Store::printListChanged);
     } catch (const std::exception &error) {
         tabivo::printLine(QStringLiteral("****** getOptions ERROR ") + QString::fromUtf8(error.what()));
     }

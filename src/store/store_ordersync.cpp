@@ -83,12 +83,14 @@ void Vantro15Store::currentOrderChanged()
 void Vantro15Store::listen_getCurrentOrders(const tabivo::json::DomArray &args)
 {
     StoreAction action(*this);
+    const SelectedLineMark selected = markSelectedLine();
     try {
         ordersync::applyOrderList(args, {m_orderMasters, m_orderEntries},
                                   {m_currentOrderMaster, m_currentOrderEntries, m_newOrderEntries, m_selectTableId});
     } catch (const std::exception &error) {
         return printFailure("listen_getCurrentOrders", error);
     }
+    followSelectedLine(selected);
     notify(&Vantro15Store::orderMastersChanged);
     notify(&Vantro15Store::orderEntriesChanged);
     currentOrderChanged();
@@ -128,6 +130,7 @@ void Vantro15Store::listen_OrderRefreshById(const tabivo::json::DomArray &args)
         return held;
     };
     ordersync::ByIdOutcome outcome;
+    const SelectedLineMark selected = markSelectedLine();
     try {
         outcome = ordersync::applyOrderById(args, {m_orderMasters, m_orderEntries},
                                             {m_currentOrderMaster, m_currentOrderEntries, m_newOrderEntries, m_selectTableId},
@@ -136,6 +139,7 @@ void Vantro15Store::listen_OrderRefreshById(const tabivo::json::DomArray &args)
         printFailure("listen_OrderRefreshById", error);
         outcome.done = true;
     }
+    followSelectedLine(selected);
     notify(&Vantro15Store::orderMastersChanged);
     notify(&Vantro15Store::orderEntriesChanged);
     currentOrderChanged();

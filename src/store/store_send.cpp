@@ -48,18 +48,31 @@ QCoro::Task<void> fireRequest(HubConnection *connection, QString method, tabivo:
 
 } // namespace
 
-void Vantro15Store::setOrderMutex(bool value)
+quint64 Vantro15Store::raiseSendGuard()
 {
     StoreAction action(*this);
-    assign(m_orderMutex, value, &Vantro15Store::orderMutexChanged);
+    m_sendInFlight = ++m_lastSendToken;
+    assign(m_orderMutex, true, &Vantro15Store::orderMutexChanged);
+    return m_sendInFlight;
+}
+
+void Vantro15Store::lowerSendGuard(quint64 token)
+{
+    // Only the send that raised the guard lowers it; a send that ended after its time limit
+    // (or any other path) never clears the guard of the send after it.
+    if (token != m_sendInFlight)
+        return;
+    StoreAction action(*this);
+    m_sendInFlight = 0;
+    assign(m_orderMutex, false, &Vantro15Store::orderMutexChanged);
 }
 
 QCoro::Task<bool> Vantro15Store::sendOrder()
 {
     // Tested and set in one step, so two taps cannot both pass.
-    if (m_orderMutex)
+    if (m_sendInFlight != 0)
         co_return false;
-    setOrderMutex(true);
+    const quint64 token = raiseSendGuard();
     QPointer<Vantro15Store> self(this);
     try {
         if (!checkConnection()) {
@@ -78,12 +91,12 @@ QCoro::Task<bool> Vantro15Store::sendOrder()
         const SendOutcome outcome = co_await race->wait();
         if (!self)
             co_return false;
-        co_return finishSend(outcome, payload.sentLines);
+        co_return finishSend(token, outcome, payload.sentLines);
     } catch (const std::exception &error) {
         printLine(QStringLiteral("****** sendOrder ERROR ") + QString::fromUtf8(error.what()));
     }
     if (self)
-        setOrderMutex(false);
+        lowerSendGuard(token);
     co_return false;
 }
 
@@ -99,16 +112,18 @@ tabivo::sending::Payload Vantro15Store::prepareOrder()
                                                m_selectTableId,
                                                m_tableMasters,
                                                QDateTime::currentDateTime()};
+    const SelectedLineMark selected = markSelectedLine();
     tabivo::sending::Payload payload = tabivo::sending::prepareSend(*m_currentOrderMaster, m_newOrderEntries, context);
+    followSelectedLine(selected);
     notify(&Vantro15Store::currentOrderMasterChanged);
     cartChanged();
     return payload;
 }
 
-bool Vantro15Store::finishSend(SendOutcome outcome, const QList<OrderEntry> &sentLines)
+bool Vantro15Store::finishSend(quint64 token, SendOutcome outcome, const QList<OrderEntry> &sentLines)
 {
     StoreAction action(*this);
-    setOrderMutex(false);
+    lowerSendGuard(token);
     switch (outcome) {
     case SendOutcome::completed:
         takeSentLines(sentLines);
@@ -132,7 +147,9 @@ void Vantro15Store::takeSentLines(const QList<OrderEntry> &sentLines)
     StoreAction action(*this);
     printLine(QStringLiteral("sendorder Complete and reset newOrderEntries"));
     // Only what this send carried leaves the cart: lines added meanwhile wait for the next send.
+    const SelectedLineMark selected = markSelectedLine();
     tabivo::sending::removeSentLines(m_newOrderEntries, sentLines, m_menuItems);
+    followSelectedLine(selected);
     cartChanged();
 }
 

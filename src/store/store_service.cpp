@@ -9,12 +9,12 @@ using tabivo::printLine;
 
 void Vantro15Store::callStaff(qint64 tableId, bool on, int callType)
 {
-    invokeRequest(QStringLiteral("callStaff"), {std::int64_t(tableId), on, callType});
+    sendPersonRequest(QStringLiteral("callStaff"), {std::int64_t(tableId), on, callType});
 }
 
 void Vantro15Store::lastOrder(bool on)
 {
-    invokeRequest(QStringLiteral("lastOrder"), {on, std::int64_t(lastOrderDelay)});
+    sendPersonRequest(QStringLiteral("lastOrder"), {on, std::int64_t(lastOrderDelay)});
 }
 
 void Vantro15Store::setLastOrderGroup(qint64 menuGroupId, bool kitchenGroup)

@@ -477,9 +477,22 @@ private:
     const tabivo::MenuItem *menuItemOf(const std::optional<qint64> &menuItemId) const;
     // False, with an error line for `operation`, when the selected line has left the cart.
     bool selectedEntryInCart(const char *operation) const;
-    void setOrderMutex(bool value);
+    // Where the selected line stood before cart lines were rewritten (sent, stamped with the
+    // order's id, taken out), so that `selectedEntry` is rewritten with its line after.
+    struct SelectedLineMark
+    {
+        qsizetype position; // -1: the selected entry is no cart line
+        tabivo::OrderEntry line;
+    };
+    SelectedLineMark markSelectedLine() const;
+    void followSelectedLine(const SelectedLineMark &mark);
+    // The send guard behind `orderMutex`: raised by a send, lowered only with the token it got.
+    quint64 raiseSendGuard();
+    void lowerSendGuard(quint64 token);
+    quint64 m_sendInFlight = 0; // token of the send under way; 0: none
+    quint64 m_lastSendToken = 0;
     tabivo::sending::Payload prepareOrder();
-    bool finishSend(tabivo::sending::SendOutcome outcome, const QList<tabivo::OrderEntry> &sentLines);
+    bool finishSend(quint64 token, tabivo::sending::SendOutcome outcome, const QList<tabivo::OrderEntry> &sentLines);
     void takeSentLines(const QList<tabivo::OrderEntry> &sentLines);
     std::chrono::milliseconds m_sendLimit{5000};
 
@@ -579,6 +592,19 @@ private:
     static QString textArgument(const tabivo::json::DomArray &args, size_t index);
     tabivo::service::ClosingTimer &closingTimer();
     std::shared_ptr<tabivo::service::ClosingTimer> m_closingTimer;
+
+public:
+
+    // ---- Requests a person makes (store_person_requests.cpp) ----
+    // Reconnects first when the link is down; when it is still down, nothing is sent and
+    // `requestNotSent` carries the message the screens show. True when the request went out.
+    QCoro::Task<bool> sendPersonRequest(QString method, tabivo::json::Array args);
+    // The text of that message, kept in one place.
+    static QString notSentMessage();
+    Q_SIGNAL void requestNotSent(const QString &message);
+
+private:
+    void reportNotSent(const QString &method);
 
 public:
 

@@ -5,6 +5,8 @@
 #include <order_master.h>
 #include <record_error.h>
 
+#include <map>
+
 namespace tabivo::posdemo {
 namespace {
 
@@ -15,6 +17,39 @@ json::Value parseText(std::string_view text)
     if (!value)
         throw MethodError("not JSON: " + error);
     return std::move(*value);
+}
+
+// Whether the record keeps a real under `key`, asked once per key of the record's own reader.
+template<typename Record>
+bool holdsReal(const std::string &key)
+{
+    static std::map<std::string, bool, std::less<>> known;
+    auto it = known.find(key);
+    if (it == known.end()) {
+        bool real = true;
+        try {
+            Record::on(json::Object{{key, json::Value(0.5)}});
+        } catch (const RecordError &) {
+            real = false;
+        }
+        it = known.emplace(key, real).first;
+    }
+    return it->second;
+}
+
+// A POS server's JSON reader takes a whole number where a real is expected (a client written in
+// JavaScript cannot write 1.0), so this one does too; what goes out is written from the record
+// and keeps the decimal point. Text or a truth value for a number is still refused.
+template<typename Record>
+json::Value wholeNumbersAsReals(json::Value object)
+{
+    if (!object.isObject())
+        return object;
+    for (auto &[key, value] : object.toObject()) {
+        if (value.isInt() && holdsReal<Record>(key))
+            value = json::Value(double(value.toInt()));
+    }
+    return object;
 }
 
 template<typename Record>
@@ -31,7 +66,7 @@ json::Value fullMap(const json::Value &object, const std::string &what)
 
 json::Value readOrderHeader(std::string_view text)
 {
-    return fullMap<OrderMaster>(parseText(text), "order header");
+    return fullMap<OrderMaster>(wholeNumbersAsReals<OrderMaster>(parseText(text)), "order header");
 }
 
 json::Array readOrderEntries(std::string_view text)
@@ -42,7 +77,8 @@ json::Array readOrderEntries(std::string_view text)
     json::Array entries;
     entries.reserve(list.toArray().size());
     for (const json::Value &entry : list.toArray())
-        entries.push_back(fullMap<OrderEntry>(entry, "entry " + std::to_string(entries.size() + 1)));
+        entries.push_back(
+            fullMap<OrderEntry>(wholeNumbersAsReals<OrderEntry>(entry), "entry " + std::to_string(entries.size() + 1)));
     return entries;
 }
 

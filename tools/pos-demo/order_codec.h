@@ -1,6 +1,7 @@
 // Reading the order texts that clients send ("sendOrder", "setServeOrder"). Each header and entry
 // is checked with the client's own record readers, so a value of the wrong JSON kind is refused
-// exactly where the client would refuse it, and is kept in its full map form (every key, in
+// where the client would refuse it (except a whole number for a real, which a POS server's JSON
+// reader takes as that real), and is kept in its full map form (every key, in
 // record order) so the pushes carry complete records.
 #pragma once
 
