@@ -58,8 +58,8 @@ quint64 Vantro15Store::raiseSendGuard()
 
 void Vantro15Store::lowerSendGuard(quint64 token)
 {
-    // Only the send that raised the guard lowers it; a send that ended after its time limit
-    // (or any other path) never clears the guard of the send after it.
+    // Only the send that raised the guard lowers it: a reconnection or a data set load that comes
+    // while it waits does not, and no send ever lowers the guard of another.
     if (token != m_sendInFlight)
         return;
     StoreAction action(*this);

@@ -265,6 +265,29 @@ private slots:
         QCOMPARE(k.lists.orders.last().mOrderID, std::optional<qint64>(70)); // moved to the end
     }
 
+    // The kitchen opened the order (its entries carry the seen mark) and checked it; a push of
+    // the order by id carries no seen marks, which alone must not uncheck it.
+    void byIdCheckedMarkOverOwnSeenMarks_data()
+    {
+        QTest::addColumn<QString>("extra");
+        QTest::addColumn<bool>("checked");
+        QTest::newRow("pushed again unchanged") << QString() << true;
+        QTest::newRow("quantity changed") << QStringLiteral(R"("quantity":2.0)") << false;
+    }
+    void byIdCheckedMarkOverOwnSeenMarks()
+    {
+        QFETCH(QString, extra);
+        QFETCH(bool, checked);
+        Kitchen k;
+        k.byId(70, 7, {test::entryJson(1, 70, 1), test::entryJson(2, 70, 1)});
+        k.see(1);
+        k.see(2);
+        k.check(70);
+        k.byId(70, 7, {test::entryJson(1, 70, 1, extra), test::entryJson(2, 70, 1)});
+        QCOMPARE(k.kitchenOrder(70)->mIsPrinted, std::optional<bool>(checked));
+        QCOMPARE(k.seen(2), std::optional<bool>(true));
+    }
+
     void seenMarks_data()
     {
         QTest::addColumn<bool>("byId");

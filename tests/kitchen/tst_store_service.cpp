@@ -191,6 +191,47 @@ private slots:
         QTEST(k.console.filter(QStringLiteral("****** listen_sendMessage ERROR")).size() == 1, "error");
     }
 
+    // A request a person made while the POS server is away: after its reconnection attempt
+    // fails, nothing is sent or changed and the screens are told, once.
+    void requestsThatCannotGoOutAreTold_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<int>("callType");
+        QTest::newRow("staff call") << "callStaff" << 0;
+        QTest::newRow("bill request") << "callStaff" << 1;
+        QTest::newRow("last order") << "lastOrder" << 0;
+        QTest::newRow("table move") << "moveTable" << 0;
+        QTest::newRow("serve") << "setServeOrder" << 0;
+    }
+    void requestsThatCannotGoOutAreTold()
+    {
+        QFETCH(QString, method);
+        QFETCH(int, callType);
+        test::KitchenStore k;
+        k.push(&Vantro15Store::listen_getMenuItems, kMenu);
+        k.store->setPrintSetting(0, true);
+        const QList<OrderEntry> pushed = entries(k.dom, {test::entryJson(1, 70, 1)});
+        k.store->updateKitchenListById(header(k.dom, 70, 7), pushed);
+        QSignalSpy told(k.store.get(), &Vantro15Store::requestNotSent);
+        if (method == QLatin1String("callStaff"))
+            k.store->callStaff(7, true, callType);
+        else if (method == QLatin1String("lastOrder"))
+            k.store->lastOrder(true);
+        else if (method == QLatin1String("moveTable"))
+            k.store->moveTable(7, 8);
+        else
+            k.store->setServeOrder(pushed, true);
+        // The failed start waits for its retry on the link's clock.
+        for (int step = 0; step < 40 && told.isEmpty(); ++step) {
+            k.hubClock->advance(250ms);
+            QTest::qWait(20);
+        }
+        QCOMPARE(told.count(), 1);
+        QCOMPARE(told.first().first().toString(), QStringLiteral("Not connected — not sent"));
+        QCOMPARE(k.console.filter(QStringLiteral("****** %1 ERROR no hub connection").arg(method)).size(), 1);
+        QCOMPARE(k.store->kitchenOrderDetails().first().mIsServed, std::optional<bool>(false));
+    }
+
     void staffCallsAreOnlyLogged()
     {
         test::KitchenStore k;

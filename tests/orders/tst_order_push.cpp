@@ -206,6 +206,46 @@ private slots:
         QCOMPARE(s.master->mCustomerCount, 4); // the count entered here wins
     }
 
+    // This device opened the order and has no id for it yet: the push of its table's order (the
+    // answer to its own first send) becomes the current order, as the order list would make it.
+    void byIdAdoptsTheOrderOfANewlyOpenedTable_data()
+    {
+        QTest::addColumn<qint64>("table");
+        QTest::addColumn<int>("slot"); // take-away slot of the current order, -1 for none
+        QTest::addColumn<QString>("push");
+        QTest::addColumn<qint64>("adopted"); // the current order's id afterwards
+        QTest::newRow("its table") << qint64(5) << -1
+                                   << R"([57, {"orderId":57,"tableId":5,"customerCount":null}, [{"orderEntryId":9,"orderId":57}]])"
+                                   << qint64(57);
+        QTest::newRow("another table") << qint64(5) << -1 << R"([57, {"orderId":57,"tableId":6}, []])" << qint64(0);
+        QTest::newRow("take-away, same slot") << qint64(-100) << 2
+                                              << R"([57, {"orderId":57,"tableId":-100,"taid":2}, [{"orderEntryId":9,"orderId":57}]])"
+                                              << qint64(57);
+        QTest::newRow("take-away, other slot") << qint64(-100) << 2
+                                               << R"([57, {"orderId":57,"tableId":-100,"taid":3}, []])" << qint64(0);
+        QTest::newRow("take-away without a slot") << qint64(-100) << -1
+                                                  << R"([57, {"orderId":57,"tableId":-100}, []])" << qint64(0);
+    }
+    void byIdAdoptsTheOrderOfANewlyOpenedTable()
+    {
+        QFETCH(qint64, table);
+        QFETCH(int, slot);
+        QFETCH(QString, push);
+        QFETCH(qint64, adopted);
+        State s;
+        s.master = header(0, table, 3);
+        if (slot >= 0)
+            s.master->mTAID = slot;
+        s.table = table;
+        s.cart = {fixtures::line(7, 1)};
+        s.byId(push.toStdString());
+        QCOMPARE(s.master->mOrderID.value_or(0), adopted);
+        QCOMPARE(s.cart.first().mOrderID.value_or(0), adopted);
+        QCOMPARE(entryIds(s.current), adopted ? QList<qint64>{9} : QList<qint64>{});
+        if (adopted)
+            QCOMPARE(s.master->mCustomerCount, 3); // the count entered here is kept
+    }
+
     void byIdUnreadableHeaderLeavesTheListAlone()
     {
         ConsoleCapture console;

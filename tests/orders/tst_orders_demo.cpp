@@ -186,6 +186,70 @@ private slots:
         QVERIFY(!store.orderMutex());
     }
 
+    // "Order Confirm" pressed while the hub is down: the send reconnects, and the reconnection's
+    // full data set ends while the send still waits for its reply. A second press then sends
+    // nothing, and the line edit dialog open on the cart line keeps working meanwhile.
+    void aSecondPressWhileASendReconnectsSendsNothing()
+    {
+        DemoPeer peer;
+        KioskAtTable kiosk(peer);
+        QTRY_VERIFY_WITH_TIMEOUT(kiosk.ready(), 20000);
+        Vantro15Store &store = *kiosk.fixture.store;
+        const ConsoleCapture &console = kiosk.fixture.console;
+        store.setSendLimit(std::chrono::milliseconds(15000));
+        store.clearTable();
+        store.addToCart(kiosk.item(0), 1.0);
+        QVERIFY(store.selectEntryAt(0));
+        const quint16 port = peer.port();
+        peer.stop();
+        QTRY_VERIFY_WITH_TIMEOUT(linkIsDown(), 5000);
+        QVERIFY(peer.start(port));
+        peer.server().orderReplies().set(tabivo::posdemo::OrderReplyMode::Withhold);
+        const int loadsBefore = console.count("end get full dataSet");
+        const Outcome first = startSend(store);
+        QTRY_VERIFY_WITH_TIMEOUT(console.count("end get full dataSet") == loadsBefore + 1
+                                     && peer.server().orderReplies().heldCount() == 1,
+                                 10000);
+        QVERIFY(store.orderMutex());
+        QVERIFY(!first->has_value());
+        QVERIFY(store.addNoteToSelected(QStringLiteral("no ice"), QString()));
+        const Outcome second = startSend(store);
+        QVERIFY(second->has_value());
+        QCOMPARE(**second, false);
+        peer.server().orderReplies().release();
+        QTRY_VERIFY_WITH_TIMEOUT(first->has_value(), 5000);
+        QCOMPARE(**first, true);
+        QVERIFY(!store.orderMutex());
+        QCOMPARE(sentOrders(peer).size(), 1);
+    }
+
+    // A kiosk at a table that has no order yet sends twice: its first send's order, pushed back by
+    // the POS server, becomes its current order, so the second send adds to that order.
+    void twoSendsFromANewlyOpenedTableMakeOneOrder()
+    {
+        DemoPeer peer;
+        KioskAtTable kiosk(peer);
+        QTRY_VERIFY_WITH_TIMEOUT(kiosk.ready(), 20000);
+        Vantro15Store &store = *kiosk.fixture.store;
+        tabivo::posdemo::PosState &pos = peer.server().state();
+        QVERIFY(pos.openOrderIdsOfTable(kKioskTable).empty());
+        store.clearTable();
+        store.addToCart(kiosk.item(0), 1.0);
+        Outcome result = startSend(store);
+        QTRY_VERIFY_WITH_TIMEOUT(result->has_value(), 5000);
+        QCOMPARE(**result, true);
+        QTRY_VERIFY(store.currentOrderMaster()->mOrderID.value_or(0) > 0);
+        QCOMPARE(store.currentOrderEntries().size(), 1);
+        store.addToCart(kiosk.item(1), 1.0);
+        result = startSend(store);
+        QTRY_VERIFY_WITH_TIMEOUT(result->has_value(), 5000);
+        QCOMPARE(**result, true);
+        const std::vector<std::int64_t> orders = pos.openOrderIdsOfTable(kKioskTable);
+        QCOMPARE(orders.size(), std::size_t(1));
+        QCOMPARE(pos.entriesOf(orders.front()).size(), std::size_t(2));
+        QTRY_COMPARE(store.currentOrderEntries().size(), 2);
+    }
+
     void aSendWithTheHubDownReconnectsFirst()
     {
         DemoPeer peer;

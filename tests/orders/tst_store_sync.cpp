@@ -69,6 +69,58 @@ private slots:
         QCOMPARE(h.store->orderEntries().first().mOrderID, 58);
     }
 
+    // A by-id push whose entry list cannot be read changes no list at all, whatever its header.
+    void byIdWithABadEntryListChangesNothing_data()
+    {
+        QTest::addColumn<QString>("push");
+        QTest::newRow("changed header") << R"([57, {"orderId":57,"tableId":6}, "not a list"])";
+        QTest::newRow("order gone") << R"([57, null, 5])";
+    }
+    void byIdWithABadEntryListChangesNothing()
+    {
+        QFETCH(QString, push);
+        fixtures::StoreHarness h;
+        h.push(&Vantro15Store::listen_getCurrentOrders,
+               R"([[{"orderId":57,"tableId":5}], [{"orderEntryId":1,"orderId":57}]])");
+        const QList<OrderMaster> masters = h.store->orderMasters();
+        const QList<OrderEntry> entries = h.store->orderEntries();
+        h.push(&Vantro15Store::listen_OrderRefreshById, push.toStdString());
+        QVERIFY(h.store->orderMasters() == masters);
+        QVERIFY(h.store->orderEntries() == entries);
+        QCOMPARE(h.console.count("****** listen_OrderRefreshById ERROR "), 1);
+    }
+
+    // The line edit dialog is open on a cart line while the line is rewritten under it: the
+    // selected entry is rewritten with it, so the dialog's next edit still finds its line.
+    void theSelectedLineFollowsItsRewrite_data()
+    {
+        QTest::addColumn<QString>("rewrite");
+        QTest::newRow("order list stamps the order's id") << "orderList";
+        QTest::newRow("own first send pushed by id") << "byId";
+        QTest::newRow("late send took part of the line") << "lateSend";
+    }
+    void theSelectedLineFollowsItsRewrite()
+    {
+        QFETCH(QString, rewrite);
+        fixtures::StoreHarness h("\"appType\":0,\"kioskTable\":5");
+        h.push(&Vantro15Store::listen_getMenuItems, R"([[{"menuItemId":7,"name":"Tea","price":2.0}]])");
+        h.store->clearTable();
+        QVERIFY(h.store->addItemToCart(7));
+        const OrderEntry sent = h.store->newOrderEntries().first();
+        QVERIFY(h.store->adjustQuantityAt(0, 3));
+        QVERIFY(h.store->selectEntryAt(0));
+        if (rewrite == QLatin1String("orderList"))
+            h.push(&Vantro15Store::listen_getCurrentOrders, R"([[{"orderId":57,"tableId":5}], []])");
+        else if (rewrite == QLatin1String("byId"))
+            h.push(&Vantro15Store::listen_OrderRefreshById, R"([57, {"orderId":57,"tableId":5}, []])");
+        else
+            h.store->lateSendCompleted({sent});
+        QCOMPARE(h.store->newOrderEntries().size(), 1);
+        QVERIFY(h.store->selectedEntry() == h.store->newOrderEntries().first());
+        QVERIFY(h.store->addNoteToSelected(QStringLiteral("no sugar"), QString()));
+        QCOMPARE(h.store->newOrderEntries().first().mMod1Name, QStringLiteral("no sugar"));
+    }
+
     void cartCountTruncatesQuantities()
     {
         fixtures::StoreHarness h;

@@ -104,7 +104,8 @@ private slots:
         QTest::newRow("move a free table") << "moveTable" << "[5,6]" << "not open";
         QTest::newRow("header not JSON") << "sendOrder" << "[\"{\",\"[]\"]" << "not JSON";
         QTest::newRow("header kind") << "sendOrder" << "[\"{\\\"tableId\\\":\\\"5\\\"}\",\"[]\"]" << "tableId";
-        QTest::newRow("entry kind") << "sendOrder" << "[\"{\\\"tableId\\\":5}\",\"[{\\\"quantity\\\":2}]\"]" << "entry 1";
+        QTest::newRow("entry kind") << "sendOrder" << "[\"{\\\"tableId\\\":5}\",\"[{\\\"quantity\\\":\\\"2\\\"}]\"]" << "entry 1";
+        QTest::newRow("truth for a real") << "sendOrder" << "[\"{\\\"tableId\\\":5}\",\"[{\\\"quantity\\\":true}]\"]" << "entry 1";
         QTest::newRow("no lines") << "sendOrder" << "[\"{\\\"tableId\\\":5}\",\"[]\"]" << "no lines";
         QTest::newRow("order not open") << "sendOrder" << "[\"{\\\"orderId\\\":4242,\\\"tableId\\\":5}\",\"[{\\\"quantity\\\":1.0}]\"]" << "not open";
         QTest::newRow("serve unknown entry") << "setServeOrder" << "[\"[{\\\"orderEntryId\\\":9}]\",true]" << "no open order entry 9";
@@ -176,6 +177,25 @@ private slots:
         QCOMPARE(pushes[0].args[2].toArray().size(), 3u); // every line of the order
         QCOMPARE(realField(pushes[0].args[1], "totalEntryAmount", 0), 46.4);
         QVERIFY(hub->named(QStringLiteral("getTables")).empty()); // the table did not change
+    }
+
+    // A client written in JavaScript cannot write 1.0: its whole numbers stand for the reals a POS
+    // server's JSON reader takes them for, and what goes out keeps the decimal point.
+    void wholeNumbersAreReadAsReals()
+    {
+        json::Value header = orderHeader(0, freeTable, 2);
+        setField(header, "totalEntryAmount", std::int64_t(25));
+        json::Value line = orderLine(203, 1.0, 24.9);
+        setField(line, "quantity", std::int64_t(1));
+        call("sendOrder", sendOrderArgs(header, {line}));
+        const auto pushes = hub->named(QStringLiteral("orderListUpdateById"));
+        QCOMPARE(pushes.size(), 1u);
+        QVERIFY(json::write(pushes[0].args[2]).find(R"("quantity":1.0)") != std::string::npos);
+        // The entry just received, served and written back as such a client writes it.
+        json::Value received = pushes[0].args[2].toArray().at(0);
+        setField(received, "quantity", std::int64_t(1));
+        call("setServeOrder", {json::write(json::Value(json::Array{received})), true});
+        QVERIFY(boolField(*state->entry(intField(received, "orderEntryId", 0)), "isServed"));
     }
 
     void takeAwayOrdersNeedNoTable()

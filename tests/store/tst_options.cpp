@@ -101,6 +101,43 @@ private slots:
         QVERIFY(console.lines.first().contains(QStringLiteral("showWarning")));
     }
 
+    // A stored printer list of another length is read as twelve, so every printer's switch works.
+    void printListIsReadAsTwelve_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QStringList>("read");
+        QTest::addColumn<int>("errorLines");
+        QStringList twelve(12, QStringLiteral("false"));
+        twelve[0] = QStringLiteral("true");
+        QStringList short3 = twelve;
+        short3[2] = QStringLiteral("true");
+        QTest::newRow("three: padded with false")
+            << QByteArray(R"(["true","false","true"])") << short3 << 1;
+        QTest::newRow("fifteen: cut") << QByteArray(R"(["true","false","false","false","false","false",)"
+                                                    R"("false","false","false","false","false","false","true","true","true"])")
+                                      << twelve << 1;
+        QTest::newRow("empty: twelve off") << QByteArray("[]") << QStringList(12, QStringLiteral("false")) << 1;
+        QTest::newRow("twelve: as stored") << QByteArray(R"(["true","false","false","false","false","false",)"
+                                                         R"("false","false","false","false","false","false"])")
+                                           << twelve << 0;
+    }
+    void printListIsReadAsTwelve()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QStringList, read);
+        QFETCH(int, errorLines);
+        QTemporaryDir dir;
+        ConsoleCapture console;
+        Vantro15Store store(writePreferences(dir, R"("printList":)" + stored));
+        store.getOptions();
+        QCOMPARE(store.printList(), read);
+        QCOMPARE(console.count(QStringLiteral("****** getOptions ERROR printList")), errorLines);
+        // The last printer can be switched on, and the list is stored back whole.
+        store.setPrintSetting(11, true);
+        QCOMPARE(store.printList().size(), 12);
+        QCOMPARE(store.printList().at(11), QStringLiteral("true"));
+    }
+
     void appTypeStoredAsTextKeepsInitialType()
     {
         QTemporaryDir dir;
