@@ -2,6 +2,7 @@
 // moves). One that cannot go out because the link is still down after its reconnection attempt is
 // not queued: the screens tell the person, who repeats it once the link is back.
 #include "console.h"
+#include "vantro15store.h"
 
 #include <QPointer>
 
