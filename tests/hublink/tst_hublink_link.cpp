@@ -6,6 +6,7 @@
 #include <hub_connection.h>
 #include <pending_call.h>
 
+#include <QPointer>
 #include <QSignalSpy>
 
 using namespace hublink;
@@ -184,6 +185,39 @@ private slots:
         fixture.store.reset();
         QTRY_COMPARE(HubConnection::startsInFlight(), 0);
         QTRY_COMPARE(PendingCall::waitingCount(), 0);
+    }
+
+    // The 2 s watch of a restart that was given up on must not act on the connection that
+    // replaced it, even one that took over the retired connection's address.
+    void staleRestartWatchLeavesNewConnectionAlone()
+    {
+        DemoPeer peer;
+        StoreFixture fixture(serverMember(peer.address()), true);
+        Vantro15Store &store = *fixture.store;
+        startStore(fixture);
+        QTRY_VERIFY(store.isConnected());
+        // The connection drops; its immediate restart gets stuck in negotiation.
+        peer.server().hub().setFault(Fault::NoNegotiateAnswer);
+        QSignalSpy withheld(&peer.server().hub(), &tabivo::signalr::HubServer::faultApplied);
+        peer.server().hub().dropAll();
+        QTRY_COMPARE(withheld.size(), 1);
+        // Replaced twice within the 2 s; the first one is freed in between, so the newest is
+        // likely to be built at its address.
+        QPointer<HubConnection> stuck(Vantro15Store::hubConnection);
+        store.initHub();
+        QTRY_VERIFY(stuck.isNull());
+        peer.server().hub().setFault(Fault::None);
+        store.initHub();
+        store.startConnect();
+        QTRY_VERIFY(store.isConnected());
+        const HubConnection *healthy = Vantro15Store::hubConnection;
+
+        fixture.clock->advance(2500ms);
+        QTest::qWait(100);
+        QCOMPARE(fixture.console.count("finish initHub on disConnection"), 0);
+        QCOMPARE(Vantro15Store::hubConnection, healthy);
+        QVERIFY(store.isConnected());
+        QCOMPARE(peer.connectedCount(), 1);
     }
 
     void pingEveryTwoSeconds()
