@@ -75,6 +75,8 @@ bool HttpFront::handle(const HttpRequest &request, QTcpSocket *socket, HttpReque
     if (path == m_server.hubPath() + QStringLiteral("/negotiate")) {
         if (request.method != "POST")
             writeHttpResponse(socket, 405);
+        else if (m_server.fault() == HubServer::Fault::NoNegotiateAnswer)
+            emit m_server.faultApplied(HubServer::Fault::NoNegotiateAnswer);
         else
             negotiate(request, socket);
         return true;
@@ -135,6 +137,10 @@ void HttpFront::negotiate(const HttpRequest &request, QTcpSocket *socket)
 
 bool HttpFront::upgrade(const HttpRequest &request, QTcpSocket *socket, HttpRequestReader *reader)
 {
+    if (m_server.fault() == HubServer::Fault::NoUpgradeAnswer) {
+        emit m_server.faultApplied(HubServer::Fault::NoUpgradeAnswer);
+        return false; // the socket stays open and unanswered until the client gives up
+    }
     const QString token = connectionToken(request.url);
     // A client that skipped negotiation gets a fresh connection.
     ServerConnection *connection = token.isEmpty() ? m_server.createConnection(false) : m_server.findByToken(token);

@@ -1,5 +1,7 @@
 #include "http_sender.h"
 
+#include "pending_call.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -14,6 +16,18 @@ QString httpFailure(QNetworkReply &reply)
     return QStringLiteral("%1: Status code '%2'")
         .arg(reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString())
         .arg(status);
+}
+
+std::shared_ptr<PendingCall> finishedCall(QNetworkReply &reply)
+{
+    auto call = std::make_shared<PendingCall>();
+    if (reply.isFinished()) {
+        call->resolve({});
+        return call;
+    }
+    QObject::connect(&reply, &QNetworkReply::finished, &reply, [call] { call->resolve({}); });
+    QObject::connect(&reply, &QObject::destroyed, [call] { call->fail(QStringLiteral("The request was dropped.")); });
+    return call;
 }
 
 void authorize(QNetworkRequest &request, const QString &accessToken)

@@ -7,11 +7,15 @@
 #include <QPointer>
 #include <QUrl>
 
+#include <memory>
+
 class QNetworkAccessManager;
 class QNetworkReply;
 class QNetworkRequest;
 
 namespace tabivo::signalr {
+
+class PendingCall;
 
 class HttpSender : public QObject
 {
@@ -40,6 +44,8 @@ private:
 
 // "<reason>: Status code '<n>'", or the network error when there was no HTTP answer.
 QString httpFailure(QNetworkReply &reply);
+// A call settled when `reply` finishes, or failed when the reply is deleted before it finished.
+std::shared_ptr<PendingCall> finishedCall(QNetworkReply &reply);
 // Adds a Bearer token when there is one.
 void authorize(QNetworkRequest &request, const QString &accessToken);
 

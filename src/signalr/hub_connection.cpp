@@ -11,7 +11,29 @@
 #include <QNetworkAccessManager>
 #include <QPointer>
 
+#include <atomic>
+
 namespace tabivo::signalr {
+
+namespace {
+
+std::atomic<int> liveStarts{0};
+
+// Lives in the start's coroutine frame, so the count falls only when the frame is freed.
+struct LiveStart
+{
+    LiveStart() { ++liveStarts; }
+    ~LiveStart() { --liveStarts; }
+    LiveStart(const LiveStart &) = delete;
+    LiveStart &operator=(const LiveStart &) = delete;
+};
+
+} // namespace
+
+int HubConnection::startsInFlight()
+{
+    return liveStarts.load();
+}
 
 HubConnection::HubConnection(const QUrl &url, std::shared_ptr<TimerSource> timers, QObject *parent)
     : QObject(parent),
@@ -31,6 +53,7 @@ HubConnection::~HubConnection()
 {
     // Waiting coroutines wake with an error and must not touch this object afterwards.
     ++m_generation;
+    cancelStart(QStringLiteral("The connection was deleted before it had started."));
     if (m_handshake)
         m_handshake->fail(QString::fromUtf8(texts::stoppedDuringHandshake));
     m_invocations->failAll(QString::fromUtf8(texts::invocationCanceled));
@@ -84,36 +107,48 @@ void HubConnection::setHandshakeTimeout(std::chrono::milliseconds timeout)
     m_handshakeTimeout = timeout;
 }
 
-QCoro::Task<std::unique_ptr<Transport>> HubConnection::openTransport()
+QCoro::Task<std::unique_ptr<Transport>> HubConnection::openTransport(CancelToken cancel)
 {
     if (m_connector) {
-        auto connecting = m_connector(m_url);
+        auto connecting = m_connector(m_url, cancel);
         co_return co_await std::move(connecting);
     }
     if (!m_network)
-        m_network = new QNetworkAccessManager(this);
+        m_network = std::make_shared<QNetworkAccessManager>();
     QPointer<HubConnection> self(this);
-    auto connecting = negotiateAndConnect(*m_network, m_url, m_transports);
+    auto connecting = negotiateAndConnect(m_network, m_url, m_transports, cancel);
     auto connected = co_await std::move(connecting);
     if (self)
         m_connectionId = connected.connectionId;
     co_return std::move(connected.transport);
 }
 
+void HubConnection::cancelStart(const QString &reason)
+{
+    m_startTimer.reset();
+    if (auto cancel = std::exchange(m_startCancel, nullptr))
+        cancel->cancel(reason);
+}
+
 QCoro::Task<void> HubConnection::start()
 {
+    const LiveStart live;
     if (m_state != HubConnectionState::Disconnected)
         throw HubError(texts::startWhileNotDisconnected);
     setState(HubConnectionState::Connecting);
     const auto generation = ++m_generation;
+    const auto cancel = m_startCancel = std::make_shared<CancelSignal>();
+    m_startTimer = m_timers->schedule(m_startTimeout, [this] {
+        close(QStringLiteral("The connection could not be started within %1 ms.").arg(m_startTimeout.count()));
+    });
     QPointer<HubConnection> self(this);
     std::unique_ptr<Transport> transport;
     try {
-        auto opening = openTransport();
+        auto opening = openTransport(cancel);
         transport = co_await std::move(opening);
     } catch (const std::exception &error) {
         if (self && m_generation == generation)
-            setState(HubConnectionState::Disconnected);
+            close(QString::fromUtf8(error.what()));
         throw HubError(error.what());
     }
     if (!self || m_generation != generation) {
@@ -234,6 +269,7 @@ void HubConnection::close(const QString &error)
     m_hadConnected = false;
     m_linkTimers->stop();
     m_handshakeTimer.reset();
+    cancelStart(error.isEmpty() ? QString::fromUtf8(texts::stoppedDuringHandshake) : error);
     m_transportClosing = detachTransport();
     m_reader->clear();
     m_deferred.clear();

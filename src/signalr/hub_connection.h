@@ -5,6 +5,7 @@
 // It never reconnects by itself: whoever owns it decides when to start again.
 #pragma once
 
+#include "cancel_signal.h"
 #include "hub_error.h"
 #include "timer_source.h"
 #include "transport.h"
@@ -46,7 +47,8 @@ public:
     using ResultHandler = std::function<std::optional<json::Value>(const json::DomArray &args)>;
     using CloseCallback = std::function<void(std::optional<QString> error)>;
     // Opens a started transport for the hub URL; replaces negotiation (tests script a fake).
-    using Connector = std::function<QCoro::Task<std::unique_ptr<Transport>>(const QUrl &url)>;
+    // Its waits must end once `cancel` is cancelled.
+    using Connector = std::function<QCoro::Task<std::unique_ptr<Transport>>(const QUrl &url, CancelToken cancel)>;
 
     explicit HubConnection(const QUrl &url, std::shared_ptr<TimerSource> timers = {},
                            QObject *parent = nullptr);
@@ -59,7 +61,8 @@ public:
     void removeAllHandlers();
     void onClose(CloseCallback callback);
 
-    // Throws HubError with the reason when negotiation, transport or handshake fail.
+    // Throws HubError with the reason when negotiation, transport or handshake fail, when the
+    // start time-out passes first, or when the connection is stopped or deleted meanwhile.
     QCoro::Task<void> start();
     // Sends a Close message, fails pending invocations and returns once the transport has
     // closed (so the Close message has gone out).
@@ -71,6 +74,10 @@ public:
     // Fire and forget: no invocation id, no reply; throws HubError when not connected.
     QCoro::Task<void> send(const QString &method, json::Array args);
 
+    // Starts under way in the whole process (their coroutine frames alive): a start that is never
+    // settled leaves its frame behind, and tests check that none is left.
+    static int startsInFlight();
+
     HubConnectionState state() const { return m_state; }
     QUrl url() const { return m_url; }
     // The public id from negotiation; empty before the first start.
@@ -81,6 +88,9 @@ public:
     void setKeepAliveInterval(std::chrono::milliseconds interval);
     void setServerTimeout(std::chrono::milliseconds timeout);
     void setHandshakeTimeout(std::chrono::milliseconds timeout);
+    // The limit of a whole start: negotiation, transport open and handshake together.
+    void setStartTimeout(std::chrono::milliseconds timeout) { m_startTimeout = timeout; }
+    std::chrono::milliseconds startTimeout() const { return m_startTimeout; }
     std::chrono::milliseconds keepAliveInterval() const { return m_keepAliveInterval; }
     std::chrono::milliseconds serverTimeout() const { return m_serverTimeout; }
     std::chrono::milliseconds handshakeTimeout() const { return m_handshakeTimeout; }
@@ -97,7 +107,9 @@ signals:
     void handlerFailed(const QString &method, const QString &error);
 
 private:
-    QCoro::Task<std::unique_ptr<Transport>> openTransport();
+    QCoro::Task<std::unique_ptr<Transport>> openTransport(CancelToken cancel);
+    // Ends the start under way, if any: its waits fail with `reason`.
+    void cancelStart(const QString &reason);
     void attach(std::unique_ptr<Transport> transport);
     // Lets the transport finish on its own; returns a call settled once it has closed.
     std::shared_ptr<PendingCall> detachTransport();
@@ -118,11 +130,13 @@ private:
     QString m_connectionId;
     std::shared_ptr<TimerSource> m_timers;
     Connector m_connector;
-    QNetworkAccessManager *m_network = nullptr;
+    // Shared with the HTTP transports, which may outlive this object while they close.
+    std::shared_ptr<QNetworkAccessManager> m_network;
     TransportTypes m_transports = allTransports;
     std::chrono::milliseconds m_keepAliveInterval{15000};
     std::chrono::milliseconds m_serverTimeout{30000};
     std::chrono::milliseconds m_handshakeTimeout{15000};
+    std::chrono::milliseconds m_startTimeout{30000};
 
     HubConnectionState m_state = HubConnectionState::Disconnected;
     quint64 m_generation = 0; // changes whenever a connection attempt ends
@@ -135,6 +149,8 @@ private:
     std::unique_ptr<simdjson::dom::parser> m_parser;
     std::shared_ptr<PendingCall> m_handshake;
     std::unique_ptr<TimerHandle> m_handshakeTimer;
+    CancelToken m_startCancel;
+    std::unique_ptr<TimerHandle> m_startTimer;
     std::vector<CloseCallback> m_closeCallbacks;
     std::vector<QByteArray> m_deferred; // payloads that arrived while a handler ran
     std::shared_ptr<PendingCall> m_transportClosing;

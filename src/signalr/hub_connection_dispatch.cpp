@@ -77,6 +77,8 @@ void HubConnection::handshakeSucceeded()
     // Connected before any message that followed the handshake is handled, so handlers of
     // those messages can already invoke.
     m_handshakeTimer.reset();
+    m_startTimer.reset();
+    m_startCancel.reset();
     m_hadConnected = true;
     auto handshake = std::exchange(m_handshake, nullptr);
     setState(HubConnectionState::Connected);

@@ -119,6 +119,32 @@ bool HubServer::closeConnection(const QString &connectionId, const QString &erro
     return true;
 }
 
+namespace {
+constexpr std::pair<HubServer::Fault, const char *> faultNames[] = {
+    {HubServer::Fault::None, "none"},
+    {HubServer::Fault::NoNegotiateAnswer, "noNegotiateAnswer"},
+    {HubServer::Fault::NoUpgradeAnswer, "noUpgradeAnswer"},
+    {HubServer::Fault::NoHandshakeAnswer, "noHandshakeAnswer"},
+    {HubServer::Fault::CloseAfterHandshake, "closeAfterHandshake"},
+};
+} // namespace
+
+QString HubServer::faultName(Fault fault)
+{
+    for (const auto &[value, name] : faultNames)
+        if (value == fault)
+            return QString::fromLatin1(name);
+    return {};
+}
+
+std::optional<HubServer::Fault> HubServer::faultFromName(const QString &name)
+{
+    for (const auto &[value, text] : faultNames)
+        if (name == QLatin1String(text))
+            return value;
+    return std::nullopt;
+}
+
 void HubServer::dropAll()
 {
     const auto connections = m_byToken;

@@ -21,6 +21,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 
@@ -72,6 +73,14 @@ public:
     // A silent server sends no keep-alive pings (clients then time out).
     void setSilent(bool silent) { m_silent = silent; }
     bool isSilent() const { return m_silent; }
+    // Ways to play a broken server: accept a request and never answer it (at negotiation, at the
+    // WebSocket upgrade, at the hub handshake), or answer the handshake and close at once.
+    enum class Fault { None, NoNegotiateAnswer, NoUpgradeAnswer, NoHandshakeAnswer, CloseAfterHandshake };
+    void setFault(Fault fault) { m_fault = fault; }
+    Fault fault() const { return m_fault; }
+    // "none", "noNegotiateAnswer", "noUpgradeAnswer", "noHandshakeAnswer", "closeAfterHandshake".
+    static QString faultName(Fault fault);
+    static std::optional<Fault> faultFromName(const QString &name);
 
     void setKeepAliveInterval(std::chrono::milliseconds interval) { m_keepAliveInterval = interval; }
     void setClientTimeout(std::chrono::milliseconds timeout) { m_clientTimeout = timeout; }
@@ -91,6 +100,8 @@ signals:
     void clientConnected(const QString &connectionId);
     // After a connection that had connected ended, for whatever reason.
     void clientDisconnected(const QString &connectionId);
+    // The fault set with setFault() withheld an answer or closed a connection just now.
+    void faultApplied(tabivo::signalr::HubServer::Fault fault);
 
 private:
     friend class HttpFront;
@@ -121,6 +132,7 @@ private:
     std::chrono::milliseconds m_clientTimeout{30000};
     std::chrono::milliseconds m_pollTimeout{90000};
     bool m_silent = false;
+    Fault m_fault = Fault::None;
 };
 
 } // namespace tabivo::signalr

@@ -1,18 +1,18 @@
 #include "long_polling_transport.h"
 
 #include "hub_error.h"
+#include "pending_call.h"
 
 #include <QDateTime>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QUrlQuery>
-#include <qcoronetworkreply.h>
 
 namespace tabivo::signalr {
 
-LongPollingTransport::LongPollingTransport(QNetworkAccessManager &network, QString accessToken,
+LongPollingTransport::LongPollingTransport(std::shared_ptr<QNetworkAccessManager> network, QString accessToken,
                                            QObject *parent)
-    : Transport(parent), m_network(network), m_accessToken(std::move(accessToken))
+    : Transport(parent), m_network(std::move(network)), m_accessToken(std::move(accessToken))
 {
 }
 
@@ -35,19 +35,21 @@ QNetworkReply *LongPollingTransport::get()
     request.setRawHeader("X-Requested-With", "XMLHttpRequest");
     request.setTransferTimeout(100000);
     authorize(request, m_accessToken);
-    return m_network.get(request);
+    return m_network->get(request);
 }
 
-QCoro::Task<void> LongPollingTransport::start(QUrl url)
+QCoro::Task<void> LongPollingTransport::start(QUrl url, CancelToken cancel)
 {
     m_url = std::move(url);
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> first(get(), [](QNetworkReply *r) {
         r->deleteLater();
     });
-    co_await first.get();
+    const auto answered = finishedCall(*first);
+    cancel->watch(answered);
+    co_await PendingCall::wait(answered);
     if (first->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200)
         throw HubError(httpFailure(*first));
-    m_sender = new HttpSender(m_network, m_url, m_accessToken, this);
+    m_sender = new HttpSender(*m_network, m_url, m_accessToken, this);
     connect(m_sender, &HttpSender::failed, this, &Transport::sendFailed);
     poll();
 }
@@ -104,7 +106,7 @@ void LongPollingTransport::stop()
         m_poll->abort();
     QNetworkRequest request(m_url);
     authorize(request, m_accessToken);
-    QNetworkReply *reply = m_network.deleteResource(request);
+    QNetworkReply *reply = m_network->deleteResource(request);
     connect(reply, &QNetworkReply::finished, this, [this, reply] {
         reply->deleteLater();
         finish({});

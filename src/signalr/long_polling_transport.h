@@ -3,12 +3,15 @@
 // DELETE. The polls keep the link alive, so no pings or server time-out are needed.
 #pragma once
 
+#include "cancel_signal.h"
 #include "http_sender.h"
 #include "transport.h"
 
 #include <QCoroTask>
 #include <QPointer>
 #include <QUrl>
+
+#include <memory>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -19,11 +22,13 @@ class LongPollingTransport : public Transport
 {
     Q_OBJECT
 public:
-    LongPollingTransport(QNetworkAccessManager &network, QString accessToken, QObject *parent = nullptr);
+    // Shares the network access manager, so it outlives every request of this transport.
+    LongPollingTransport(std::shared_ptr<QNetworkAccessManager> network, QString accessToken,
+                         QObject *parent = nullptr);
     ~LongPollingTransport() override;
 
     // Throws HubError when the first poll is refused.
-    QCoro::Task<void> start(QUrl url);
+    QCoro::Task<void> start(QUrl url, CancelToken cancel);
     void send(const QByteArray &records) override;
     void stop() override;
     bool inherentKeepAlive() const override { return true; }
@@ -34,7 +39,7 @@ private:
     void poll();
     void pollFinished(QNetworkReply *reply);
 
-    QNetworkAccessManager &m_network;
+    std::shared_ptr<QNetworkAccessManager> m_network;
     QString m_accessToken;
     QUrl m_url;
     QPointer<QNetworkReply> m_poll;

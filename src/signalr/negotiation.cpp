@@ -1,7 +1,9 @@
 #include "negotiation.h"
 
+#include "http_sender.h"
 #include "hub_error.h"
 #include "long_polling_transport.h"
+#include "pending_call.h"
 #include "server_sent_events_transport.h"
 #include "websocket_transport.h"
 
@@ -10,7 +12,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QUrlQuery>
-#include <qcoronetworkreply.h>
 
 namespace tabivo::signalr {
 
@@ -56,24 +57,24 @@ QString statusFailure(QNetworkReply &reply, const QByteArray &body)
     return text;
 }
 
-QCoro::Task<std::unique_ptr<Transport>> startTransport(QNetworkAccessManager &network,
+QCoro::Task<std::unique_ptr<Transport>> startTransport(std::shared_ptr<QNetworkAccessManager> network,
                                                        TransportType type, QUrl url,
-                                                       QString accessToken)
+                                                       QString accessToken, CancelToken cancel)
 {
     if (type == TransportType::WebSockets) {
         auto transport = std::make_unique<WebSocketTransport>(accessToken);
-        auto starting = transport->start(url); // named: see HubServer::runAsync on GCC 12
+        auto starting = transport->start(url, cancel); // named: see HubServer::runAsync on GCC 12
         co_await std::move(starting);
         co_return transport;
     }
     if (type == TransportType::ServerSentEvents) {
         auto transport = std::make_unique<ServerSentEventsTransport>(network, accessToken);
-        auto starting = transport->start(url); // named: see HubServer::runAsync on GCC 12
+        auto starting = transport->start(url, cancel); // named: see HubServer::runAsync on GCC 12
         co_await std::move(starting);
         co_return transport;
     }
     auto transport = std::make_unique<LongPollingTransport>(network, accessToken);
-    auto starting = transport->start(url);
+    auto starting = transport->start(url, cancel);
     co_await std::move(starting);
     co_return transport;
 }
@@ -149,7 +150,8 @@ NegotiateResponse parseNegotiateResponse(const QByteArray &body, const QUrl &hub
     return response;
 }
 
-QCoro::Task<NegotiateResponse> negotiate(QNetworkAccessManager &network, QUrl url, QString accessToken)
+QCoro::Task<NegotiateResponse> negotiate(QNetworkAccessManager &network, QUrl url, CancelToken cancel,
+                                         QString accessToken)
 {
     for (int redirects = 0; redirects < 100; ++redirects) {
         QNetworkRequest request(negotiateUrl(url));
@@ -160,7 +162,9 @@ QCoro::Task<NegotiateResponse> negotiate(QNetworkAccessManager &network, QUrl ur
         request.setTransferTimeout(100000);
         std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(
             network.post(request, QByteArray()), [](QNetworkReply *r) { r->deleteLater(); });
-        co_await reply.get();
+        const auto answered = finishedCall(*reply);
+        cancel->watch(answered);
+        co_await PendingCall::wait(answered);
         const QByteArray body = reply->readAll();
         if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200)
             throw HubError(statusFailure(*reply, body));
@@ -176,10 +180,10 @@ QCoro::Task<NegotiateResponse> negotiate(QNetworkAccessManager &network, QUrl ur
     throw HubError("Negotiate redirection limit exceeded.");
 }
 
-QCoro::Task<NegotiatedTransport> negotiateAndConnect(QNetworkAccessManager &network, QUrl url,
-                                                     TransportTypes allowed)
+QCoro::Task<NegotiatedTransport> negotiateAndConnect(std::shared_ptr<QNetworkAccessManager> network,
+                                                     QUrl url, TransportTypes allowed, CancelToken cancel)
 {
-    auto negotiating = negotiate(network, url);
+    auto negotiating = negotiate(*network, url, cancel);
     NegotiateResponse negotiated = co_await std::move(negotiating);
     const auto offered = negotiated.transports;
     QStringList failures;
@@ -195,16 +199,17 @@ QCoro::Task<NegotiatedTransport> negotiateAndConnect(QNetworkAccessManager &netw
         if (!formats.contains(QStringLiteral("Text")))
             continue;
         if (!fresh) { // each attempt gets a fresh connection token
-            auto renegotiating = negotiate(network, url);
+            auto renegotiating = negotiate(*network, url, cancel);
             negotiated = co_await std::move(renegotiating);
         }
         fresh = false;
         try {
             const QUrl target = connectUrl(negotiated.url, negotiated.connectionToken);
-            auto starting = startTransport(network, *type, target, negotiated.accessToken);
+            auto starting = startTransport(network, *type, target, negotiated.accessToken, cancel);
             auto transport = co_await std::move(starting);
             co_return NegotiatedTransport{std::move(transport), negotiated.connectionId};
         } catch (const std::exception &error) {
+            cancel->throwIfCancelled(); // given up: no fallback to the next transport
             failures << QStringLiteral("%1 failed: %2").arg(name, QString::fromUtf8(error.what()));
         }
     }

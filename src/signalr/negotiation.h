@@ -3,6 +3,7 @@
 // reference client does.
 #pragma once
 
+#include "cancel_signal.h"
 #include "transport.h"
 
 #include <QCoroTask>
@@ -39,9 +40,11 @@ QUrl connectUrl(const QUrl &hubUrl, const QString &connectionToken);
 // A redirect comes back with only `url` and `accessToken` set.
 NegotiateResponse parseNegotiateResponse(const QByteArray &body, const QUrl &hubUrl);
 
-QCoro::Task<NegotiateResponse> negotiate(QNetworkAccessManager &network, QUrl url,
+// Every wait ends, with the reason as its error, once `cancel` is cancelled.
+QCoro::Task<NegotiateResponse> negotiate(QNetworkAccessManager &network, QUrl url, CancelToken cancel,
                                          QString accessToken = {});
-QCoro::Task<NegotiatedTransport> negotiateAndConnect(QNetworkAccessManager &network, QUrl url,
-                                                     TransportTypes allowed);
+// The transports share `network`, so it lives as long as the transport in use.
+QCoro::Task<NegotiatedTransport> negotiateAndConnect(std::shared_ptr<QNetworkAccessManager> network,
+                                                     QUrl url, TransportTypes allowed, CancelToken cancel);
 
 } // namespace tabivo::signalr

@@ -9,6 +9,7 @@
 
 #include <QTimer>
 
+#include <atomic>
 #include <coroutine>
 #include <memory>
 #include <optional>
@@ -23,6 +24,9 @@ public:
     PendingCall &operator=(const PendingCall &) = delete;
 
     bool settled() const { return m_settled; }
+    // Coroutines suspended on a call right now, in the whole process: a wait that is never
+    // settled leaves its coroutine frame behind, and tests check that none is left.
+    static int waitingCount() { return s_waiting.load(); }
 
     void resolve(json::Value value)
     {
@@ -45,7 +49,11 @@ public:
     {
         std::shared_ptr<PendingCall> call;
         bool await_ready() const noexcept { return call->m_settled; }
-        void await_suspend(std::coroutine_handle<> waiter) noexcept { call->m_waiter = waiter; }
+        void await_suspend(std::coroutine_handle<> waiter) noexcept
+        {
+            call->m_waiter = waiter;
+            ++s_waiting;
+        }
         json::Value await_resume() const
         {
             if (call->m_error)
@@ -66,13 +74,17 @@ private:
     }
     void resumeLater()
     {
-        QTimer::singleShot(0, [waiter = std::exchange(m_waiter, nullptr)] { waiter.resume(); });
+        QTimer::singleShot(0, [waiter = std::exchange(m_waiter, nullptr)] {
+            --s_waiting;
+            waiter.resume();
+        });
     }
 
     bool m_settled = false;
     json::Value m_value;
     std::optional<QString> m_error;
     std::coroutine_handle<> m_waiter;
+    inline static std::atomic<int> s_waiting{0};
 };
 
 } // namespace tabivo::signalr

@@ -112,9 +112,18 @@ void ServerConnection::handleHandshake(std::string_view record)
         end();
         return;
     }
+    if (m_server.fault() == HubServer::Fault::NoHandshakeAnswer) {
+        emit m_server.faultApplied(HubServer::Fault::NoHandshakeAnswer);
+        return; // the handshake time-out ends the connection
+    }
     m_handshakeDone = true;
     m_handshakeTimer.reset();
     sendRecords(bytes(protocol::handshakeResponse()));
+    if (m_server.fault() == HubServer::Fault::CloseAfterHandshake) {
+        emit m_server.faultApplied(HubServer::Fault::CloseAfterHandshake);
+        closeWithMessage({}, false);
+        return;
+    }
     if (m_transport != TransportType::LongPolling)
         m_timers.startPings(m_server.keepAliveInterval());
     m_server.connectionReady(this);

@@ -8,9 +8,9 @@
 
 namespace tabivo::signalr {
 
-ServerSentEventsTransport::ServerSentEventsTransport(QNetworkAccessManager &network,
+ServerSentEventsTransport::ServerSentEventsTransport(std::shared_ptr<QNetworkAccessManager> network,
                                                      QString accessToken, QObject *parent)
-    : Transport(parent), m_network(network), m_accessToken(std::move(accessToken))
+    : Transport(parent), m_network(std::move(network)), m_accessToken(std::move(accessToken))
 {
 }
 
@@ -23,13 +23,13 @@ ServerSentEventsTransport::~ServerSentEventsTransport()
     }
 }
 
-QCoro::Task<void> ServerSentEventsTransport::start(QUrl url)
+QCoro::Task<void> ServerSentEventsTransport::start(QUrl url, CancelToken cancel)
 {
     QNetworkRequest request(url);
     request.setRawHeader("Accept", "text/event-stream");
     request.setRawHeader("Cache-Control", "no-cache");
     authorize(request, m_accessToken);
-    m_stream = m_network.get(request);
+    m_stream = m_network->get(request);
     auto opened = std::make_shared<PendingCall>();
     connect(m_stream, &QNetworkReply::metaDataChanged, this, [this, opened] {
         if (m_stream->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200)
@@ -43,8 +43,9 @@ QCoro::Task<void> ServerSentEventsTransport::start(QUrl url)
         }
         finish({}); // the event stream ending is a clean close, as the reference client has it
     });
+    cancel->watch(opened);
     co_await PendingCall::wait(opened);
-    m_sender = new HttpSender(m_network, url, m_accessToken, this);
+    m_sender = new HttpSender(*m_network, url, m_accessToken, this);
     connect(m_sender, &HttpSender::failed, this, &Transport::sendFailed);
 }
 

@@ -2,12 +2,15 @@
 // records as POSTs.
 #pragma once
 
+#include "cancel_signal.h"
 #include "http_sender.h"
 #include "transport.h"
 
 #include <QCoroTask>
 #include <QPointer>
 #include <QUrl>
+
+#include <memory>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -18,11 +21,13 @@ class ServerSentEventsTransport : public Transport
 {
     Q_OBJECT
 public:
-    ServerSentEventsTransport(QNetworkAccessManager &network, QString accessToken, QObject *parent = nullptr);
+    // Shares the network access manager, so it outlives every request of this transport.
+    ServerSentEventsTransport(std::shared_ptr<QNetworkAccessManager> network, QString accessToken,
+                              QObject *parent = nullptr);
     ~ServerSentEventsTransport() override;
 
     // Throws HubError when the event stream does not open.
-    QCoro::Task<void> start(QUrl url);
+    QCoro::Task<void> start(QUrl url, CancelToken cancel);
     void send(const QByteArray &records) override;
     void stop() override;
     TransportType type() const override { return TransportType::ServerSentEvents; }
@@ -31,7 +36,7 @@ private:
     void readEvents();
     void handleLine(QByteArrayView line);
 
-    QNetworkAccessManager &m_network;
+    std::shared_ptr<QNetworkAccessManager> m_network;
     QString m_accessToken;
     QPointer<QNetworkReply> m_stream;
     HttpSender *m_sender = nullptr;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace tabivo::signalr {
 
@@ -52,6 +53,13 @@ public:
     // Moves the clock forward, firing every timer that falls due, in due order.
     void advance(std::chrono::milliseconds by);
     int pendingCount() const { return int(m_timers.size()); }
+    // When the earliest pending timer falls due, if any.
+    std::optional<std::chrono::milliseconds> nextDue() const
+    {
+        if (m_timers.empty())
+            return std::nullopt;
+        return m_timers.begin()->first.first;
+    }
 
 private:
     class Handle;

@@ -48,39 +48,44 @@ WebSocketTransport::WebSocketTransport(QString accessToken, QObject *parent)
 
 WebSocketTransport::~WebSocketTransport() = default;
 
-QCoro::Task<QByteArray> WebSocketTransport::upgrade(QTcpSocket *socket, const QUrl &url)
+QCoro::Task<QByteArray> WebSocketTransport::upgrade(QTcpSocket *socket, QUrl url, CancelToken cancel)
 {
     auto answered = std::make_shared<PendingCall>();
-    QByteArray received;
+    // Shared with the socket's handlers, which outlive this frame when the wait is cancelled.
+    auto received = std::make_shared<QByteArray>();
     QByteArray key(16, Qt::Uninitialized);
     QRandomGenerator::global()->fillRange(reinterpret_cast<quint32 *>(key.data()), 4);
     key = key.toBase64();
     connect(socket, &QTcpSocket::connected, this, [socket, url, key, this] {
         socket->write(upgradeRequest(url, key, m_accessToken));
     });
-    connect(socket, &QTcpSocket::readyRead, this, [socket, answered, &received] {
-        received += socket->readAll();
-        if (received.contains("\r\n\r\n"))
+    connect(socket, &QTcpSocket::readyRead, this, [socket, answered, received] {
+        *received += socket->readAll();
+        if (received->contains("\r\n\r\n"))
             answered->resolve({});
     });
     connect(socket, &QTcpSocket::errorOccurred, this, [socket, answered] { answered->fail(socket->errorString()); });
+    cancel->watch(answered);
     socket->connectToHost(url.host(), quint16(url.port(80)));
     co_await PendingCall::wait(answered);
     socket->disconnect(this);
-    const qsizetype end = received.indexOf("\r\n\r\n") + 4;
-    if (const QString why = refusal(received.left(end), key); !why.isEmpty())
+    const qsizetype end = received->indexOf("\r\n\r\n") + 4;
+    if (const QString why = refusal(received->left(end), key); !why.isEmpty())
         throw HubError(QStringLiteral("WebSocket failed to connect: %1").arg(why));
-    co_return received.mid(end);
+    co_return received->mid(end);
 }
 
-QCoro::Task<void> WebSocketTransport::start(QUrl url)
+QCoro::Task<void> WebSocketTransport::start(QUrl url, CancelToken cancel)
 {
     auto *socket = new QTcpSocket(this);
     QByteArray pending;
     try {
-        auto upgrading = upgrade(socket, url);
+        auto upgrading = upgrade(socket, std::move(url), std::move(cancel));
         pending = co_await std::move(upgrading);
     } catch (...) {
+        // Given up (refused, failed or cancelled): no handler may run on a socket that is going.
+        socket->disconnect(this);
+        socket->abort();
         socket->deleteLater();
         throw;
     }

@@ -3,6 +3,7 @@
 // ends the transport. Plain ws:// only: the POS server is reached over the local network.
 #pragma once
 
+#include "cancel_signal.h"
 #include "transport.h"
 #include "websocket_connection.h"
 
@@ -19,14 +20,14 @@ public:
     explicit WebSocketTransport(QString accessToken = {}, QObject *parent = nullptr);
     ~WebSocketTransport() override;
 
-    // `url` is the http connect URL; throws HubError when the upgrade fails.
-    QCoro::Task<void> start(QUrl url);
+    // `url` is the http connect URL; throws HubError when the upgrade fails or is cancelled.
+    QCoro::Task<void> start(QUrl url, CancelToken cancel);
     void send(const QByteArray &records) override;
     void stop() override;
     TransportType type() const override { return TransportType::WebSockets; }
 
 private:
-    QCoro::Task<QByteArray> upgrade(QTcpSocket *socket, const QUrl &url);
+    QCoro::Task<QByteArray> upgrade(QTcpSocket *socket, QUrl url, CancelToken cancel);
     void onClosed(int code, const QString &reason);
 
     QString m_accessToken;

@@ -1,9 +1,9 @@
 // The one hub connection: building it, starting it, and bringing it back after a close or a
 // failed start. At most one connection can reach the store: a connection that is replaced or
-// given up on is detached from the store's handlers and stopped, and its close is ignored.
+// given up on is detached from the store's handlers and stopped, and its close is ignored. At
+// most one attempt is ever scheduled, and repeated failures space the attempts out.
 #include "async_mutex.h"
 #include "console.h"
-#include "hub_wait.h"
 #include "store_action.h"
 
 #include <hub_connection.h>
@@ -19,8 +19,8 @@ namespace {
 
 constexpr auto kKeepAliveInterval = 2000ms;
 constexpr auto kServerTimeout = 30000ms;
-constexpr auto kRestartLimit = 2s;     // a restart after a close may take this long
-constexpr auto kStartRetryDelay = 3s;  // wait before trying again after a failed start
+constexpr auto kStartTimeout = kServerTimeout; // negotiation, transport and handshake together
+constexpr auto kRestartLimit = 2s;             // a restart after a close may take this long
 
 QCoro::Task<void> stopAndDelete(HubConnection *connection)
 {
@@ -94,8 +94,10 @@ void Vantro15Store::setHubTimerSource(std::shared_ptr<tabivo::signalr::TimerSour
 
 void Vantro15Store::detachConnection(HubConnection *connection)
 {
-    if (hubConnection == connection)
+    if (hubConnection == connection) {
         hubConnection = nullptr;
+        ++m_linkGeneration;
+    }
     connection->removeAllHandlers();
     disconnect(connection, nullptr, this, nullptr);
 }
@@ -115,7 +117,9 @@ void Vantro15Store::initHub()
     auto *connection = new HubConnection(QUrl(connectionUrl()), clockOf(m_hubTimers), this);
     connection->setKeepAliveInterval(kKeepAliveInterval);
     connection->setServerTimeout(kServerTimeout);
+    connection->setStartTimeout(kStartTimeout);
     hubConnection = connection;
+    ++m_linkGeneration;
     // The class-wide slot must not point at a connection that went away with its store.
     connect(connection, &QObject::destroyed, [connection] {
         if (hubConnection == connection)
@@ -124,6 +128,8 @@ void Vantro15Store::initHub()
     connect(connection, &HubConnection::stateChanged, this, [this, connection](HubConnectionState state) {
         if (hubConnection != connection)
             return;
+        if (state == HubConnectionState::Connected)
+            m_restartBackoff.noteConnected(clockOf(m_hubTimers)->now());
         StoreAction action(*this);
         assign(m_isConnected, state == HubConnectionState::Connected, &Vantro15Store::isConnectedChanged);
     });
@@ -138,7 +144,7 @@ void Vantro15Store::initHub()
 QCoro::Task<void> Vantro15Store::startConnect(bool restart)
 {
     QPointer<Vantro15Store> self(this);
-    HubConnection *connection = nullptr;
+    quint64 generation = 0;
     bool failed = false;
     try {
         if (restart && hubConnection) {
@@ -155,10 +161,10 @@ QCoro::Task<void> Vantro15Store::startConnect(bool restart)
             initHub();
             printLine(QStringLiteral("#######  finish initHub"));
         }
-        connection = hubConnection;
-        if (!isUnderWay(connection)) {
+        generation = m_linkGeneration;
+        if (!isUnderWay(hubConnection)) {
             printLine(QStringLiteral("#######start connect ") + connectionUrl());
-            co_await connection->start();
+            co_await hubConnection->start();
         }
     } catch (const std::exception &error) {
         if (self)
@@ -168,30 +174,29 @@ QCoro::Task<void> Vantro15Store::startConnect(bool restart)
     if (!self)
         co_return;
     // Only the live connection's failure calls for a retry; a replaced one was stopped on purpose.
-    if (failed && connection && connection == hubConnection)
-        co_await serverStartError();
-    if (self)
-        printLine(QStringLiteral("*********final startServer"));
+    if (failed && generation != 0 && generation == m_linkGeneration)
+        serverStartError();
+    printLine(QStringLiteral("*********final startServer"));
 }
 
-QCoro::Task<void> Vantro15Store::serverStartError()
+void Vantro15Store::scheduleRestart(std::chrono::milliseconds delay, std::function<void()> attempt)
 {
-    // One retry at a time: every failure while the server is away would otherwise add its own
-    // retry loop, and the loops would stop each other's connections.
-    if (m_errorRestartPending)
-        co_return;
-    m_errorRestartPending = true;
-    QPointer<Vantro15Store> self(this);
-    const auto clock = clockOf(m_hubTimers); // named: no owning temporary in the co_await
-    co_await tabivo::waitOn(clock, kStartRetryDelay);
-    if (!self)
-        co_return;
-    m_errorRestartPending = false;
-    // Something else may have brought the link back meanwhile; a restart would only cut it.
-    if (hubConnection && isUnderWay(hubConnection))
-        co_return;
-    printLine(QStringLiteral("reStart because of error"));
-    startConnect(true);
+    m_restartTimer = clockOf(m_hubTimers)->schedule(delay, [this, attempt = std::move(attempt)] {
+        // The handle goes first: the attempt may schedule the next one.
+        auto spent = std::move(m_restartTimer);
+        attempt();
+    });
+}
+
+void Vantro15Store::serverStartError()
+{
+    scheduleRestart(m_restartBackoff.afterFailedStart(), [this] {
+        // Something else may have brought the link back meanwhile; a restart would only cut it.
+        if (hubConnection && isUnderWay(hubConnection))
+            return;
+        printLine(QStringLiteral("reStart because of error"));
+        startConnect(true);
+    });
 }
 
 void Vantro15Store::connectionClose(std::optional<QString> error)
@@ -211,26 +216,43 @@ void Vantro15Store::connectionClose(std::optional<QString> error)
         startConnect();
         return;
     }
-    restartAfterClose(hubConnection);
+    restartAfterClose();
 }
 
-QCoro::Task<void> Vantro15Store::restartAfterClose(HubConnection *connection)
+void Vantro15Store::restartAfterClose()
 {
-    QPointer<Vantro15Store> self(this);
-    auto outcome = std::make_shared<StartOutcome>();
-    runStart(connection, outcome);
-    const auto clock = clockOf(m_hubTimers); // named: no owning temporary in the co_await
-    co_await tabivo::waitOn(clock, kRestartLimit);
-    if (!self || hubConnection != connection)
-        co_return;
-    if (!outcome->finished) {
-        initHub();
-        printLine(QStringLiteral("finish initHub on disConnection"));
-        startConnect();
-    } else if (outcome->failed) {
-        // The server is still away: keep trying, as after a failed start.
-        co_await serverStartError();
+    const auto delay = m_restartBackoff.afterClose(clockOf(m_hubTimers)->now());
+    if (delay == 0ms) {
+        m_restartTimer.reset(); // this restart replaces whatever was scheduled
+        restartCurrent();
+        return;
     }
+    const quint64 generation = m_linkGeneration;
+    scheduleRestart(delay, [this, generation] {
+        if (generation != m_linkGeneration || !hubConnection || isUnderWay(hubConnection))
+            return; // replaced or restarted meanwhile
+        restartCurrent();
+    });
+}
+
+void Vantro15Store::restartCurrent()
+{
+    const quint64 generation = m_linkGeneration;
+    auto outcome = std::make_shared<StartOutcome>();
+    runStart(hubConnection, outcome);
+    // The watch is the link's one pending step until it has looked at the start.
+    scheduleRestart(kRestartLimit, [this, generation, outcome] {
+        if (generation != m_linkGeneration)
+            return;
+        if (!outcome->finished) {
+            initHub();
+            printLine(QStringLiteral("finish initHub on disConnection"));
+            startConnect();
+        } else if (outcome->failed) {
+            // The server is still away: keep trying, as after a failed start.
+            serverStartError();
+        }
+    });
 }
 
 void Vantro15Store::listenOnConnected(const tabivo::json::DomArray &args)

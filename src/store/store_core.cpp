@@ -2,6 +2,8 @@
 #include "device_address.h"
 #include "store_action.h"
 
+#include <timer_source.h>
+
 #include <QStringList>
 
 Vantro15Store::Vantro15Store(const QString &preferencesPath, QObject *parent)

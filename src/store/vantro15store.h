@@ -13,6 +13,7 @@
 #include "json_dom.h"
 #include "order_send.h"
 #include "preferences.h"
+#include "restart_backoff.h"
 #include "tabivo_strings.h"
 
 #include <QDateTime>
@@ -31,6 +32,7 @@
 namespace tabivo::signalr {
 class HubConnection;
 class TimerSource;
+class TimerHandle;
 }
 namespace tabivo {
 class NotificationService;
@@ -350,12 +352,15 @@ public:
     void initHub();
     QCoro::Task<void> startConnect(bool restart = false);
     void connectionClose(std::optional<QString> error);
-    QCoro::Task<void> serverStartError();
+    // Schedules the next attempt after a failed start, later after each further failure.
+    void serverStartError();
     void listenOnConnected(const tabivo::json::DomArray &args);
     // True when `hubConnection` is connected; sets `isConnected` to the answer.
     bool checkConnection();
     // The clock of the hub link (keep-alive, server time-out, restart waits); tests bring their own.
     void setHubTimerSource(std::shared_ptr<tabivo::signalr::TimerSource> timers);
+    // Whether a reconnection attempt is scheduled (there is never more than one).
+    bool hasPendingRestart() const { return bool(m_restartTimer); }
     // Asks the application shell to rebuild the whole view tree (the store survives).
     Q_SIGNAL void viewTreeRestartRequested();
 
@@ -365,9 +370,18 @@ private:
     void detachConnection(tabivo::signalr::HubConnection *connection);
     // Detaches a connection, then stops and deletes it without waiting.
     void retireConnection(tabivo::signalr::HubConnection *connection);
-    QCoro::Task<void> restartAfterClose(tabivo::signalr::HubConnection *connection);
+    // After a close: restarts the connection at once the first time, later after each failure.
+    void restartAfterClose();
+    // Starts the current connection again; builds a new one when that takes too long.
+    void restartCurrent();
+    // The one pending attempt of the link: scheduling another replaces it.
+    void scheduleRestart(std::chrono::milliseconds delay, std::function<void()> attempt);
     std::shared_ptr<tabivo::signalr::TimerSource> m_hubTimers;
-    bool m_errorRestartPending = false;
+    std::unique_ptr<tabivo::signalr::TimerHandle> m_restartTimer;
+    tabivo::RestartBackoff m_restartBackoff;
+    // Changes whenever `hubConnection` is replaced, so a wait that ends later can tell whether
+    // the connection it began with is still the store's (an address may be reused).
+    quint64 m_linkGeneration = 0;
 
 public:
 

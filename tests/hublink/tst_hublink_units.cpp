@@ -1,6 +1,7 @@
 // The hub link and the list handlers without a server: the stored address, the device's subnet,
 // the store-setting text, and each handler fed JSON argument arrays as the hub delivers them.
 #include "device_address.h"
+#include "restart_backoff.h"
 #include "store_fixture.h"
 #include "store_setting_text.h"
 
@@ -30,6 +31,46 @@ class TestHubLinkUnits : public QObject
 {
     Q_OBJECT
 private slots:
+    // The waits before reconnection attempts. Events: 'c' a close after a short connection,
+    // 'C' a close after one that stayed up, 'f' a failed start.
+    void restartBackoff_data()
+    {
+        QTest::addColumn<QString>("events");
+        QTest::addColumn<double>("random");
+        QTest::addColumn<QList<int>>("waitsMs");
+        QTest::newRow("server closes every connection at once")
+            << "ccccccccc" << 0.0 << QList<int>{0, 3000, 6000, 12000, 24000, 30000, 30000, 30000, 30000};
+        QTest::newRow("shortened by at most a fifth")
+            << "cccccc" << 0.999999 << QList<int>{0, 2400, 4800, 9600, 19200, 24000};
+        QTest::newRow("server away: close, then failed starts")
+            << "cffffff" << 0.0 << QList<int>{0, 3000, 6000, 12000, 24000, 30000, 30000};
+        QTest::newRow("failed starts from the beginning")
+            << "fff" << 0.0 << QList<int>{3000, 6000, 12000};
+        QTest::newRow("a connection that stayed up starts over")
+            << "cccCcc" << 0.0 << QList<int>{0, 3000, 6000, 0, 3000, 6000};
+        QTest::newRow("a failed start after a stable connection")
+            << "Cf" << 0.0 << QList<int>{0, 3000};
+    }
+    void restartBackoff()
+    {
+        QFETCH(QString, events);
+        QFETCH(double, random);
+        QFETCH(QList<int>, waitsMs);
+        tabivo::RestartBackoff backoff([random] { return random; });
+        std::chrono::milliseconds now{100000};
+        QList<int> waits;
+        for (const QChar event : events) {
+            if (event == u'f') {
+                waits << int(backoff.afterFailedStart().count());
+                continue;
+            }
+            backoff.noteConnected(now);
+            now += event == u'C' ? tabivo::RestartBackoff::kStableUptime : std::chrono::milliseconds(500);
+            waits << int(backoff.afterClose(now).count());
+        }
+        QCOMPARE(waits, waitsMs);
+    }
+
     void storedServerAddress_data()
     {
         QTest::addColumn<QByteArray>("stored");

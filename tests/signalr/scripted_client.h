@@ -13,7 +13,7 @@ struct ScriptedClient
 {
     ScriptedClient()
     {
-        client.setConnector([this](const QUrl &) -> QCoro::Task<std::unique_ptr<tabivo::signalr::Transport>> {
+        client.setConnector([this](const QUrl &, tabivo::signalr::CancelToken) -> QCoro::Task<std::unique_ptr<tabivo::signalr::Transport>> {
             auto fake = std::make_unique<FakeTransport>(wire);
             fake->keepsAlive = keepsAlive;
             transport = fake.get();

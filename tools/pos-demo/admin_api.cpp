@@ -107,6 +107,7 @@ AdminReply AdminApi::handlePost(const QString &path, const json::Value &args)
         {"/sendOrderReply", &AdminApi::sendOrderReply}, {"/releaseOrders", &AdminApi::releaseOrders},
         {"/silent", &AdminApi::silent},             {"/push", &AdminApi::push},
         {"/drop", &AdminApi::drop},                 {"/reset", &AdminApi::reset},
+        {"/fault", &AdminApi::fault},
         {"/invocations/clear", &AdminApi::clearInvocations},
     };
     for (const auto &[route, handler] : routes) {
@@ -131,6 +132,7 @@ AdminReply AdminApi::state() const
     return okWith({{"connections", std::move(connections)},
                    {"kitchenClosed", m_server.state().kitchenClosed()},
                    {"silent", m_server.hub().isSilent()},
+                   {"fault", signalr::HubServer::faultName(m_server.hub().fault()).toStdString()},
                    {"sendOrderReply", OrderReplies::modeName(m_server.orderReplies().mode()).toStdString()},
                    {"heldOrders", m_server.orderReplies().heldCount()},
                    {"tables", data.tables},
@@ -250,6 +252,17 @@ AdminReply AdminApi::drop(const json::Value &)
     m_server.hub().dropAll();
     logLine(QStringLiteral("control    dropped %1 connection(s)").arg(count));
     return okWith({{"dropped", std::int64_t(count)}});
+}
+
+AdminReply AdminApi::fault(const json::Value &body)
+{
+    const auto fault = signalr::HubServer::faultFromName(QString::fromStdString(text(body, "mode", "none")));
+    if (!fault)
+        throw BadRequest("\"mode\" must be none, noNegotiateAnswer, noUpgradeAnswer, noHandshakeAnswer "
+                         "or closeAfterHandshake");
+    m_server.hub().setFault(*fault);
+    logLine(QStringLiteral("control    fault %1").arg(signalr::HubServer::faultName(*fault)));
+    return AdminReply{};
 }
 
 AdminReply AdminApi::push(const json::Value &body)

@@ -1,7 +1,8 @@
 // The control interface of the demo server, for tests and demonstrations: push messages, menu
 // and table changes and last order to every device, settle a table at the counter, lock a table,
-// hold or delay order replies, go silent or drop every connection, and read what each client
-// invoked. Requests and replies are JSON; the transport is AdminHttp.
+// hold or delay order replies, go silent or drop every connection, play a broken server (no
+// answer at some step of the connection, or a close right after the handshake), and read what
+// each client invoked. Requests and replies are JSON; the transport is AdminHttp.
 #pragma once
 
 #include <json_value.h>
@@ -46,6 +47,7 @@ private:
     AdminReply releaseOrders(const json::Value &body);
     AdminReply silent(const json::Value &body);
     AdminReply drop(const json::Value &body);
+    AdminReply fault(const json::Value &body);
     AdminReply push(const json::Value &body);
     AdminReply reset(const json::Value &body);
 

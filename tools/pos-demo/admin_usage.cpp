@@ -21,6 +21,9 @@ QString AdminApi::usage()
   POST /admin/releaseOrders    take and answer every withheld order
   POST /admin/silent           {"on":true|false}  stop or resume keep-alive pings
   POST /admin/drop             cut every connection without a close message
+  POST /admin/fault            {"mode":"none"|"noNegotiateAnswer"|"noUpgradeAnswer"|"noHandshakeAnswer"
+                               |"closeAfterHandshake"}  leave new connections unanswered at that
+                               step, or close each one right after its handshake
   POST /admin/push             {"method":M,"args":[...][,"connectionId":C]}  call any client method
   POST /admin/reset            start over from the loaded restaurant (connections stay))");
 }

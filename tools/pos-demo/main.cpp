@@ -43,6 +43,7 @@ int main(int argc, char *argv[])
     DemoServer server(std::move(*data));
     server.setDataSource(source);
     server.hub().setKeepAliveInterval(std::chrono::milliseconds(options.keepAliveMs));
+    server.hub().setFault(*tabivo::signalr::HubServer::faultFromName(options.fault));
     if (!server.start(options.address, options.port, options.adminPort, &error)) {
         std::fprintf(stderr, "tabivo-pos-demo: %s\n", qPrintable(error));
         return 1;

@@ -2,6 +2,8 @@
 
 #include "admin_api.h"
 
+#include <hub_server.h>
+
 #include <QCommandLineParser>
 
 #include <cstdio>
@@ -44,6 +46,8 @@ void addOptions(QCommandLineParser &parser)
         {"order-entries", "Entries spread over the generated orders.", "count", "0"},
         {"keep-alive", "Keep-alive ping interval in ms (default 15000).", "ms", "15000"},
         {"quiet", "No line per request (start-up, connections and errors still print)."},
+        {"fault", "Play a broken server from the start: noNegotiateAnswer, noUpgradeAnswer, "
+                  "noHandshakeAnswer or closeAfterHandshake (default none).", "mode", "none"},
     });
 }
 
@@ -69,6 +73,10 @@ ServerOptions parseServerOptions(const QStringList &arguments)
     options.large.orderEntries = number(parser, "order-entries", 0, 1000000);
     options.keepAliveMs = number(parser, "keep-alive", 100, 600000);
     options.quiet = parser.isSet("quiet");
+    options.fault = parser.value("fault");
+    if (!signalr::HubServer::faultFromName(options.fault))
+        failOption(QStringLiteral("--fault must be none, noNegotiateAnswer, noUpgradeAnswer, noHandshakeAnswer "
+                                  "or closeAfterHandshake, got \"%1\"").arg(options.fault));
     return options;
 }
 

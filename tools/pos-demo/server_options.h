@@ -19,6 +19,7 @@ struct ServerOptions
     LargeDataOptions large;
     int keepAliveMs = 15000;
     bool quiet = false;
+    QString fault = QStringLiteral("none"); // a broken-server mode from the start (see /admin/fault)
 };
 
 // Parses the arguments; prints help or an error and exits the process where the parser does.

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Builds the asan preset (AddressSanitizer with LeakSanitizer, UndefinedBehaviorSanitizer) and
+# runs the whole test suite under it. Fails when a test fails or when any process of the run,
+# helper servers included, wrote a sanitizer report. Not part of scripts/test.sh: it takes long.
+#
+#   scripts/sanitize.sh [ctest arguments, e.g. -R hublink]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if [ -f tests/interop/package.json ] && [ ! -d tests/interop/node_modules ]; then
+  (cd tests/interop && npm ci --no-audit --no-fund --loglevel=error)
+fi
+[ -f build/asan/build.ninja ] || cmake --preset asan >/dev/null
+cmake --build --preset asan
+
+reports="$(mktemp -d)"
+trap 'rm -rf "$reports"' EXIT
+# Every process writes its reports to its own file under $reports, so those of child processes
+# (the demo server, the interop servers) are seen too.
+export ASAN_OPTIONS="detect_leaks=1:log_path=$reports/asan"
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:log_path=$reports/ubsan"
+
+status=0
+ctest --preset asan "$@" || status=$?
+
+if compgen -G "$reports/*" >/dev/null; then
+  echo "sanitize: reports written by the run:" >&2
+  for file in "$reports"/*; do
+    echo "==== $(basename "$file")" >&2
+    cat "$file" >&2
+  done
+  exit 1
+fi
+if [ "$status" -ne 0 ]; then
+  echo "sanitize: tests failed" >&2
+  exit "$status"
+fi
+echo "sanitize: no sanitizer report"
