@@ -10,6 +10,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlError>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -42,26 +43,43 @@ bool isScreen(const QString &file, const QStringList &routedPages)
     return routedPages.contains(file) || screenName.match(file).hasMatch();
 }
 
-// Collects the QML warnings and errors printed while it lives.
+// Collects, while it lives, the engine's warnings and errors and the QML console's warnings. Lines
+// from the C++ core (a connection that fails, say) are not the QML's concern here.
 class WarningCollector
 {
 public:
-    WarningCollector()
+    explicit WarningCollector(QQmlEngine &engine)
     {
         s_lines.clear();
         m_previous = qInstallMessageHandler(&WarningCollector::handle);
+        m_connection = QObject::connect(&engine, &QQmlEngine::warnings, [](const QList<QQmlError> &errors) {
+            for (const QQmlError &error : errors)
+                s_lines << error.toString();
+        });
+        s_forward = m_previous;
     }
-    ~WarningCollector() { qInstallMessageHandler(m_previous); }
+    ~WarningCollector()
+    {
+        QObject::disconnect(m_connection);
+        qInstallMessageHandler(m_previous);
+    }
     QStringList lines() const { return s_lines; }
 
 private:
-    static void handle(QtMsgType type, const QMessageLogContext &, const QString &message)
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
     {
-        if (type != QtDebugMsg && type != QtInfoMsg)
+        const QLatin1String category(context.category ? context.category : "");
+        const bool fromQml = category == QLatin1String("qml") || category == QLatin1String("js")
+            || message.contains(QLatin1String("qrc:/qt/qml/"));
+        if (type != QtDebugMsg && type != QtInfoMsg && fromQml && !s_lines.contains(message))
             s_lines << message;
+        if (s_forward)
+            s_forward(type, context, message);
     }
     static inline QStringList s_lines;
+    static inline QtMessageHandler s_forward = nullptr;
     QtMessageHandler m_previous = nullptr;
+    QMetaObject::Connection m_connection;
 };
 
 } // namespace
@@ -111,6 +129,8 @@ private slots:
     void initTestCase()
     {
         m_store = new Vantro15Store(m_dir.filePath(QStringLiteral("tabivo.json")), this);
+        // The start page connects as it opens; port 9 (discard) keeps it from finding a server.
+        m_store->preferences().write(QStringLiteral("server"), QStringLiteral("127.0.0.1:9"));
         tabivo::registerQmlTypes(m_store, &m_shell);
         m_engine = std::make_unique<QQmlEngine>();
         m_window = std::make_unique<QQuickWindow>();
@@ -131,7 +151,7 @@ private slots:
     void everyScreenIsCreatedWithoutWarnings()
     {
         QFETCH(QString, file);
-        WarningCollector warnings;
+        WarningCollector warnings(*m_engine);
         QQmlComponent component(m_engine.get(), urlOf(file));
         QObject *object = component.beginCreate(m_engine->rootContext());
         QVERIFY2(object, qPrintable(component.errorString()));
@@ -153,7 +173,7 @@ private slots:
     void everyOtherFileCompilesWithoutWarnings()
     {
         QFETCH(QString, file);
-        WarningCollector warnings;
+        WarningCollector warnings(*m_engine);
         QQmlComponent component(m_engine.get(), urlOf(file));
         QVERIFY2(component.isReady(), qPrintable(component.errorString()));
         QVERIFY2(warnings.lines().isEmpty(), qPrintable(warnings.lines().join(u'\n')));

@@ -8,6 +8,7 @@
 #include <QTextStream>
 #include <QtQml/private/qqmlmetatype_p.h>
 
+#include <algorithm>
 #include <map>
 
 namespace tabivo::qmltypes {
@@ -40,9 +41,22 @@ const QMetaObject *metaObjectOf(QQmlEngine &engine, const QQmlType &type)
     return instance ? instance->metaObject() : nullptr;
 }
 
+// Number types the QML tools know only as JavaScript numbers.
+QByteArray qmlNumberName(const QByteArray &name)
+{
+    static const QByteArray wide[] = {"qlonglong", "qulonglong", "qint64", "quint64", "qsizetype", "qreal"};
+    static const QByteArray narrow[] = {"uint", "short", "ushort", "qint16", "quint16", "qint32", "quint32"};
+    if (std::find(std::begin(wide), std::end(wide), name) != std::end(wide))
+        return "double";
+    if (std::find(std::begin(narrow), std::end(narrow), name) != std::end(narrow))
+        return "int";
+    return name;
+}
+
 // A C++ type name as qmltypes writes it, with the pointer and list marks as separate flags.
 QString typeFields(QByteArray name)
 {
+    name = qmlNumberName(name);
     QString flags;
     if (name.startsWith("QQmlListProperty<")) {
         name = name.mid(17, name.size() - 18);
