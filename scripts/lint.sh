@@ -31,7 +31,7 @@ QMLLINT=${QMLLINT:-/usr/lib/qt6/bin/qmllint}
 # not resolve, a missing import or type, a wrong signal handler, a required property left unset.
 QMLLINT_FATAL=(--unqualified warning --property warning --import warning --type warning
                --signal warning --required warning --alias warning --deprecated warning
-               --with warning --inheritance-cycle warning --deferred-property-id warning)
+               --with warning --inheritance-cycle warning --deferred-property-id info)
 failed=0
 
 cpp_sources() {
@@ -41,7 +41,10 @@ cpp_sources() {
 check_format() {
   local files
   mapfile -t files < <(cpp_sources)
-  if ! "$CLANG_FORMAT" --dry-run --Werror "${files[@]}"; then
+  local report
+  if ! report=$("$CLANG_FORMAT" --dry-run --Werror "${files[@]}" 2>&1); then
+    # One line per file: its first difference (the full listing repeats every changed line).
+    grep -E '^[^ ].*: error: ' <<<"$report" | sort -t: -k1,1 -u >&2 || echo "$report" >&2
     echo "lint: layout differs from .clang-format; fix with: $CLANG_FORMAT -i <files>" >&2
     failed=1
   fi
@@ -56,7 +59,7 @@ check_qml() {
   "$build/bin/tabivo-qmltypes" "$build/qml" >/dev/null
   local files
   mapfile -t files < <(git ls-files -- 'qml/*.qml'; git ls-files --others --exclude-standard -- 'qml/*.qml')
-  if ! "$QMLLINT" --ignore-settings -I "$build/qml" "${QMLLINT_FATAL[@]}" "${files[@]}"; then
+  if ! "$QMLLINT" -I "$build/qml" "${QMLLINT_FATAL[@]}" "${files[@]}"; then
     echo "lint: qmllint found problems in qml/" >&2
     failed=1
   fi

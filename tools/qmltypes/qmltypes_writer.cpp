@@ -113,8 +113,8 @@ void writeEnums(QTextStream &out, const QMetaObject *meta)
         QStringList values;
         for (int k = 0; k < metaEnum.keyCount(); ++k)
             values << QStringLiteral("\"%1\"").arg(QString::fromLatin1(metaEnum.key(k)));
-        out << "        Enum { name: \"" << metaEnum.name() << "\"" << (metaEnum.isScoped() ? "; isScoped: true" : "")
-            << "; values: [" << values.join(QStringLiteral(", ")) << "] }\n";
+        // The qmltypes reader of Qt 6.4 takes a name and values only (no scoped flag).
+        out << "        Enum { name: \"" << metaEnum.name() << "\"; values: [" << values.join(QStringLiteral(", ")) << "] }\n";
     }
 }
 
@@ -149,7 +149,7 @@ QString describeModule(QQmlEngine &engine, const QString &uri)
 {
     std::map<QByteArray, Described> classes; // by class name, so the output is stable
     for (const QQmlType &type : QQmlMetaType::qmlAllTypes()) {
-        if (type.module() != uri || type.isComposite())
+        if (QString(type.module()) != uri || type.isComposite())
             continue;
         const QMetaObject *meta = metaObjectOf(engine, type);
         if (!meta)
