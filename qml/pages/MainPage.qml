@@ -4,7 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tabivo.Core
-import ".."
+import Tabivo
 import "../components"
 import "../dialogs"
 import "../components/Icons.js" as Icons
