@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up a fresh Debian machine, builds Tabivo and runs every test (C++, QML, interop).
+# Sets up a fresh Debian machine, builds Tabivo, checks the layout of the C++ sources and the QML
+# (scripts/lint.sh --fast) and runs every test (C++, QML, interop).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,4 +10,5 @@ if [ -f tests/interop/package.json ]; then
 fi
 cmake --preset dev >/dev/null
 cmake --build --preset dev
+bash scripts/lint.sh --fast build/dev
 ctest --preset dev "$@"

@@ -1,5 +1,6 @@
 // The twelve keys of a number pad: "1" to "9", clear, "0", backspace. It edits `entry`; every
 // key gives the button feedback.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -27,20 +28,21 @@ GridLayout {
     Repeater {
         model: ["1", "2", "3", "4", "5", "6", "7", "8", "9", "clear", "0", "backspace"]
         delegate: Frame {
+            id: key
             required property string modelData
             Layout.fillWidth: true
             Layout.fillHeight: true
             padding: 0
             background: Rectangle { radius: 4; color: pad.palette.base; border.color: "#E0E0E0" }
             AppToolButton {
-                objectName: "key_" + modelData
-                label: modelData
+                objectName: "key_" + key.modelData
+                label: key.modelData
                 anchors.fill: parent
                 flat: true
-                text: modelData.length === 1 ? modelData : ""
+                text: key.modelData.length === 1 ? key.modelData : ""
                 font.pixelSize: 22
-                icon.source: modelData.length === 1 ? "" : Icons.url(modelData === "clear" ? "close" : "backspace")
-                onClicked: pad.press(modelData)
+                icon.source: key.modelData.length === 1 ? "" : Icons.url(key.modelData === "clear" ? "close" : "backspace")
+                onClicked: pad.press(key.modelData)
             }
         }
     }

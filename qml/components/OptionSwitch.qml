@@ -5,5 +5,5 @@ import QtQuick.Controls
 SwitchDelegate {
     id: row
     width: ListView.view ? ListView.view.width : implicitWidth
-    indicator: SwitchMark { control: row }
+    indicator: SwitchMark { control: row; position: row.visualPosition }
 }

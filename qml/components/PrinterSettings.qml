@@ -1,4 +1,5 @@
 // The twelve kitchen printer switches: one column on phones, two otherwise.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Tabivo.Core

@@ -9,6 +9,9 @@ import QtQuick.Controls.Material
 Item {
     id: mark
     property T.AbstractButton control
+    // Where the handle sits, 0 (off) to 1 (on); bound to the switch's visualPosition so it
+    // follows a drag.
+    property real position: on ? 1 : 0
     readonly property bool on: control && control.checked
     readonly property color onColour: control ? control.Material.accent : "#E91E63"
 
@@ -32,7 +35,7 @@ Item {
         height: 20
         radius: width / 2
         y: (parent.height - height) / 2
-        x: mark.control ? Math.max(0, Math.min(parent.width - width, mark.control.visualPosition * (parent.width - width))) : 0
+        x: mark.control ? Math.max(0, Math.min(parent.width - width, mark.position * (parent.width - width))) : 0
         color: mark.on ? mark.onColour : "#FAFAFA"
         border.width: 1
         border.color: mark.on ? mark.onColour : "#757575"

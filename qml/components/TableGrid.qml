@@ -1,6 +1,7 @@
 // The tables of the selected group: 64 cells, 8 per row, by position; on phones that ignore the
 // stored layout one cell per table, `compactColumns` per row. `assignedView` switches the
 // borders from the table's state to whether it is assigned to this device.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Tabivo.Core

@@ -1,5 +1,6 @@
 // The table groups as tabs, scrolling sideways: the selected group underlined in amber with
 // larger white text. A tap selects the group in the store.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Tabivo.Core
@@ -13,19 +14,20 @@ ListView {
     clip: true
     model: Store.tableGroupsModel
     delegate: ItemDelegate {
+        id: tab
         required property var mTableGroupID
         required property string mName
         readonly property bool selected: Store.selectTableGroupId === mTableGroupID
         objectName: "tableGroup_" + mTableGroupID
         height: bar.height
         contentItem: Label {
-            text: mName
+            text: tab.mName
             color: "white"
-            opacity: selected ? 1.0 : 0.7
-            font.pixelSize: selected ? 22 : 18
+            opacity: tab.selected ? 1.0 : 0.7
+            font.pixelSize: tab.selected ? 22 : 18
             verticalAlignment: Text.AlignVCenter
         }
-        background: ButtonCategoryDecoration { decorationColor: "#FFC107"; selected: parent.selected }
+        background: ButtonCategoryDecoration { decorationColor: "#FFC107"; selected: tab.selected }
         onClicked: Store.selectTableGroup(mTableGroupID)
     }
     // The white text needs the dark bar behind it.

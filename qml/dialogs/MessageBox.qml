@@ -1,5 +1,6 @@
 // A modal question with a title, one wrapping text and its buttons. Only a button closes it (a
 // tap outside does nothing); `answered` carries the button's value.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts

@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tabivo.Core
+import Tabivo
 import "../components"
 import "../dialogs"
 import "../components/Icons.js" as Icons
@@ -19,8 +20,8 @@ Page {
     }
 
     function navigate(name, properties) {
-        const app = page.StackView.view ? page.StackView.view.parent : null
-        return app && app.navigate ? app.navigate(name, properties) : null
+        const app = page.StackView.view ? page.StackView.view.parent as MainApp : null
+        return app ? app.navigate(name, properties) : null
     }
 
     function powerAction() {

@@ -88,7 +88,7 @@ Page {
                 Switch {
                     id: publicSwitch
                     objectName: "publicServer"
-                    indicator: SwitchMark { control: publicSwitch }
+                    indicator: SwitchMark { control: publicSwitch; position: publicSwitch.visualPosition }
                     checked: Store.publicServer
                     onToggled: Store.setPublicServer(checked)
                 }
