@@ -42,6 +42,7 @@ ColumnLayout {
                 Accessible.name: Store.tableName !== "" ? "Tabivo, " + Store.tableName : "Tabivo"
                 Accessible.description: "kiosk"
                 Accessible.onPressAction: clicked()
+                Accessible.onToggleAction: clicked()
             }
             // The labels fill the row so the table button sits at its end; a layout grows only
             // as far as one of its children may.
@@ -71,7 +72,9 @@ ColumnLayout {
             text: "Staff Order"
             checked: Store.appType === Tabivo.App_type.staffOrder
             onClicked: section.typeChosen(Tabivo.App_type.staffOrder)
+            // Qt 6.4 ticks a radio on these actions without clicked, so the store would not hear.
             Accessible.onPressAction: clicked()
+            Accessible.onToggleAction: clicked()
         }
         RadioButton {
             objectName: "appType_kitchenView"
@@ -79,6 +82,7 @@ ColumnLayout {
             checked: Store.appType === Tabivo.App_type.kitchenView
             onClicked: section.typeChosen(Tabivo.App_type.kitchenView)
             Accessible.onPressAction: clicked()
+            Accessible.onToggleAction: clicked()
         }
     }
 }

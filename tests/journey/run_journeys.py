@@ -82,8 +82,8 @@ def report_audit(audit, completed, tally, round_name):
     if not completed:
         print(f"SKIP {name}: the journey stopped early", flush=True)
         tally.skipped += 1
-    elif audit.unnamed:
-        print(f"FAIL {name}: {len(audit.unnamed)} control(s) without a name", flush=True)
+    elif audit.findings:
+        print(f"FAIL {name}: {len(audit.findings)} finding(s)", flush=True)
         tally.failed += 1
     else:
         print(f"PASS {name}", flush=True)

@@ -38,8 +38,7 @@ class Client:
 
     def start(self, binary, desktop_env):
         write_options(self.config_home, self.options)
-        env = dict(os.environ, **desktop_env, XDG_CONFIG_HOME=self.config_home,
-                   QT_QUICK_CONTROLS_STYLE="Material", QT_QPA_PLATFORM="xcb")
+        env = dict(os.environ, **desktop_env, XDG_CONFIG_HOME=self.config_home, QT_QPA_PLATFORM="xcb")
         with open(self.log_path, "w") as log:
             self.process = subprocess.Popen([binary], env=env, stdout=log, stderr=subprocess.STDOUT,
                                             start_new_session=True)
@@ -73,6 +72,7 @@ class Client:
         return self.app
 
     def control(self, name, role=None, timeout_s=CONTROL_TIMEOUT_S, startswith=False):
+        """The one showing control so named; fails when two match."""
         return tree.wait_for_one(self.root, name, role, timeout_s, startswith)
 
     def press(self, name, role=None, timeout_s=CONTROL_TIMEOUT_S):
@@ -82,7 +82,8 @@ class Client:
         return bool(tree.find_all(self.app, name, role, startswith))
 
     def wait_shown(self, name, role=None, timeout_s=CONTROL_TIMEOUT_S, startswith=False):
-        return self.control(name, role, timeout_s, startswith)
+        """The first showing node so named (a dialog's title is both its name and a label)."""
+        return tree.wait_for_one(self.root, name, role, timeout_s, startswith, unique=False)
 
     def wait_gone(self, name, role=None, timeout_s=CONTROL_TIMEOUT_S):
         tree.wait_for_none(self.root, name, role, timeout_s)

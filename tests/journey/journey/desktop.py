@@ -34,6 +34,7 @@ class Desktop:
 
     def _spawn(self, args, log_name, **kwargs):
         log = open(os.path.join(self.log_dir, log_name), "w")
+        kwargs.setdefault("stdout", log)
         process = subprocess.Popen(args, stderr=log, start_new_session=True, **kwargs)
         self.processes.append(process)
         return process

@@ -61,15 +61,18 @@ def role_name(node):
     return node.getRoleName()
 
 
-def find_all(root, name=None, role=None, startswith=False):
+def find_all(root, name=None, role=None, startswith=False, actionable=False):
     """Showing nodes whose accessible name is `name` (or begins with it) and whose role name is
-    `role` ("push button", "check box", ...); either may be None to match any."""
+    `role` ("push button", "check box", ...); either may be None to match any. With
+    `actionable`, only controls that can be pressed (not the label inside a switch row)."""
     found = []
     for node in walk(root):
         node_name = node.name or ""
         if name is not None and not (node_name.startswith(name) if startswith else node_name == name):
             continue
         if role is not None and role_name(node) != role:
+            continue
+        if actionable and not is_actionable(node):
             continue
         found.append(node)
     return found
@@ -99,15 +102,20 @@ def is_checked(node):
     return node.getState().contains(pyatspi.STATE_CHECKED)
 
 
+def is_editable(node):
+    return node.getState().contains(pyatspi.STATE_EDITABLE)
+
+
 def describe(node):
     return f"{role_name(node)} {node.name!r}"
 
 
-def wait_for_one(root, name, role=None, timeout_s=10, startswith=False):
-    """The one showing control with this name (and role); waits for it to appear."""
+def wait_for_one(root, name, role=None, timeout_s=10, startswith=False, unique=True):
+    """The showing node with this name (and role); when `unique`, the one control so named that
+    can be pressed (a press must not pick one of two look-alikes by chance). Waits for it."""
     def single():
-        nodes = find_all(root(), name, role, startswith)
-        if len(nodes) > 1:
+        nodes = find_all(root(), name, role, startswith, actionable=unique)
+        if unique and len(nodes) > 1:
             raise AssertionError(f"{len(nodes)} controls named {name!r}: {[describe(n) for n in nodes]}")
         return nodes[0] if nodes else None
     return wait_until(single, timeout_s, f"{role or 'a control'} named {name!r}")
