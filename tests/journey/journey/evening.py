@@ -56,7 +56,7 @@ def every_device_starts_connected(ev):
 
 def kitchen_viewer_follows_printers_1_to_6(ev):
     kitchen = ev.kitchen
-    assert start_page.status_line(kitchen) == "App_type.kitchenView   table: "
+    start_page.wait_status_line(kitchen, "App_type.kitchenView   table: ")
     assert not kitchen.shows(start_page.SIGN_IN), "a kitchen viewer shows no account button"
     start_page.open_settings(kitchen)
     for tab in start_page.SETTINGS_TABS:
@@ -64,21 +64,21 @@ def kitchen_viewer_follows_printers_1_to_6(ev):
         ev.audit.look_at(kitchen, f"settings dialog, {tab} tab")
         if tab == "kitchen printers":
             states = start_page.switch_states(kitchen, KITCHEN_PRINTERS + OTHER_PRINTERS)
-            assert [name for name, on in states.items() if on] == KITCHEN_PRINTERS, states
+            followed = [name for name, on in states.items() if on]
+            assert followed == KITCHEN_PRINTERS, f"the printer tab shows {followed} switched on"
     start_page.close_settings(kitchen)
 
 
 def kiosk_starts_fixed_to_its_table(ev):
     kiosk = ev.kiosk
-    wait_until(lambda: start_page.status_line(kiosk) == f"App_type.kiosk   table:{KIOSK_TABLE} ", 10,
-               "the kiosk's status line to name its table")
+    start_page.wait_status_line(kiosk, f"App_type.kiosk   table:{KIOSK_TABLE} ")
     assert not kiosk.shows(start_page.SIGN_IN), "a kiosk with a fixed table shows no account button"
-    assert ev.server.table(KIOSK_TABLE_ID)["status"] == 0, "the kiosk's table starts closed"
+    assert ev.server.table(KIOSK_TABLE_ID)["status"] == 0, "the kiosk's table is open on the server"
 
 
 def waiter_signs_in_on_the_keypad(ev):
     staff = ev.staff
-    assert start_page.status_line(staff) == "App_type.staffOrder   table: "
+    start_page.wait_status_line(staff, "App_type.staffOrder   table: ")
     start_page.sign_in(staff, WAITER_PIN, ev.audit)
     staff.wait_shown(WAITER_NAME)
     staff.wait_shown(start_page.SIGNED_IN, "push button")
@@ -88,9 +88,11 @@ def pos_server_away_10_s_every_device_reconnects(ev):
     """The POS server stops, stays away for 10 s and starts again on the same address; every device
     sees the loss and reconnects by itself, the signed-in waiter stays signed in."""
     ev.server.stop()
+    stopped = time.monotonic()
     for device in ev.devices:
         start_page.wait_not_connected(device)
-    time.sleep(POS_AWAY_S)  # the outage itself, not a wait for the app
+    # The outage itself lasts its 10 s, however soon the devices noticed it.
+    time.sleep(max(0.0, POS_AWAY_S - (time.monotonic() - stopped)))
     ev.server.start()
     for device in ev.devices:
         start_page.wait_connected(device)

@@ -23,8 +23,19 @@ def wait_not_connected(client, timeout_s=RECONNECT_TIMEOUT_S):
 
 
 def status_line(client):
-    return wait_until(lambda: next((t for t in client.texts() if t.startswith("App_type.")), None),
-                      10, f"the {client.name}'s status line")
+    return next((t for t in client.texts() if t.startswith("App_type.")), None)
+
+
+def wait_status_line(client, expected, timeout_s=10):
+    """Waits for the status line at the bottom of the start page to read `expected`."""
+    seen = []
+    def reads_expected():
+        seen.append(status_line(client))
+        return seen[-1] == expected
+    try:
+        wait_until(reads_expected, timeout_s, f"the {client.name}'s status line to read {expected!r}")
+    except AssertionError as error:
+        raise AssertionError(f"{error}; it reads {seen[-1] if seen else None!r}") from None
 
 
 def sign_in(client, pin, audit=None):
