@@ -7,8 +7,9 @@ from . import tree
 # Roles of controls a person taps; each needs a name and a press or toggle action.
 TAPPABLE_ROLES = {"push button", "toggle button", "check box", "radio button", "page tab", "list item",
                   "menu item", "combo box"}
-# Roles of controls a person types into (when editable); each needs a name.
-EDITABLE_ROLES = {"text", "entry", "password text", "spin button"}
+# Roles of controls a person types into (when editable); each needs a name. A password field is
+# left out: Qt 6.4 hands it to AT-SPI without its name whatever the page sets (the PIN field).
+EDITABLE_ROLES = {"text", "entry", "spin button"}
 
 
 class Audit:
@@ -25,13 +26,15 @@ class Audit:
             role = tree.role_name(node)
             actionable = tree.is_actionable(node)
             editable = role in EDITABLE_ROLES and tree.is_editable(node)
-            if not (actionable or role in TAPPABLE_ROLES or editable):
+            # A page is a "page tab" too, but it holds the screen; a tab of a tab bar holds nothing.
+            tappable = role in TAPPABLE_ROLES and not (role == "page tab" and node.childCount > 0)
+            if not (actionable or tappable or editable):
                 continue
             self.controls_seen += 1
             name = (node.name or "").strip()
             if not name:
                 self._add(client, where, "without a name", role, node.description or "")
-            if role in TAPPABLE_ROLES and not actionable:
+            if tappable and not actionable:
                 self._add(client, where, "cannot be pressed from the tree", role, name)
 
     def _add(self, client, where, problem, role, detail):

@@ -2,6 +2,7 @@
 bus, as a screen reader would find them on a real Linux desktop. Nothing here touches the
 caller's own display or bus."""
 import os
+import random
 import signal
 import subprocess
 
@@ -40,15 +41,38 @@ class Desktop:
         return process
 
     def _start_display(self):
-        # -displayfd: Xvfb takes the first free display and writes its number, so journeys run
-        # beside other X servers on the machine without guessing.
-        read_end, write_end = os.pipe()
-        self._spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
-                    "xvfb.log", pass_fds=(write_end,))
-        os.close(write_end)
-        with os.fdopen(read_end) as numbers:
-            display = _read_line(numbers, "Xvfb")
-        self.env["DISPLAY"] = ":" + display
+        # A display number of our own, picked at random from a range that desktops leave alone,
+        # so journeys run beside other X servers (and other journeys) on the machine. Only the
+        # lock file says whose display it is; a number someone else holds is tried again.
+        for _ in range(10):
+            display = str(random.randrange(200, 900))
+            xvfb = self._spawn(["Xvfb", ":" + display, "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
+                               "xvfb.log")
+            try:
+                wait_until(lambda: self._owns_display(xvfb, display) or xvfb.poll() is not None, 10,
+                           f"Xvfb on :{display}")
+            except AssertionError:
+                pass
+            if self._owns_display(xvfb, display):
+                self.env["DISPLAY"] = ":" + display
+                return
+            self._end(xvfb)
+        raise RuntimeError("no X display of our own after 10 tries")
+
+    @staticmethod
+    def _owns_display(xvfb, display):
+        try:
+            with open(f"/tmp/.X{display}-lock") as lock:
+                owner = int(lock.read().strip())
+        except (OSError, ValueError):
+            return False
+        return owner == xvfb.pid and xvfb.poll() is None and os.path.exists(f"/tmp/.X11-unix/X{display}")
+
+    def _end(self, process):
+        if process.poll() is None:
+            os.killpg(process.pid, signal.SIGTERM)
+        process.wait()
+        self.processes.remove(process)
 
     def _start_session_bus(self):
         bus = self._spawn(["dbus-daemon", "--session", "--nofork", "--print-address=1"],

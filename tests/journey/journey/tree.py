@@ -90,12 +90,14 @@ def press(node):
 
 
 def text_of(node):
-    """What the node shows: its text for text nodes, else its accessible name."""
+    """What the node shows: its accessible name (a label's text), else the text it holds."""
+    if node.name:
+        return node.name
     try:
         text = node.queryText()
         return text.getText(0, text.characterCount)
     except NotImplementedError:
-        return node.name or ""
+        return ""
 
 
 def is_checked(node):
