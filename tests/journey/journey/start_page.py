@@ -68,5 +68,15 @@ def close_settings(client):
 
 
 def switch_states(client, names):
-    """The on/off state of each named switch, read from the accessibility tree."""
-    return {name: tree.is_checked(client.control(name)) for name in names}
+    """The on/off state of each named switch, read from the accessibility tree in one walk (a
+    walk per switch costs a round trip per node each time)."""
+    switches = {}
+    for node in tree.walk(client.app):
+        if node.name in names and tree.is_actionable(node):
+            if node.name in switches:
+                raise AssertionError(f"two switches named {node.name!r}")
+            switches[node.name] = tree.is_checked(node)
+    missing = [name for name in names if name not in switches]
+    if missing:
+        raise AssertionError(f"no switch named {missing}")
+    return {name: switches[name] for name in names}
