@@ -15,6 +15,8 @@ packages=(
   qcoro-qt6-dev libsimdjson-dev
   clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14
   dbus
+  # the journeys: a virtual display, the accessibility bus and its Python client
+  xvfb at-spi2-core python3-pyatspi
 )
 
 missing=()

@@ -25,6 +25,7 @@ ColumnLayout {
             text: section.expanded ? "\u25B4" : "\u25BE"
         }
         onClicked: section.expanded = !section.expanded
+        Accessible.onPressAction: clicked()
     }
     ColumnLayout {
         Layout.fillWidth: true
@@ -37,6 +38,11 @@ ColumnLayout {
                 objectName: "appType_kiosk"
                 checked: Store.appType === Tabivo.App_type.kiosk
                 onClicked: section.typeChosen(Tabivo.App_type.kiosk)
+                // Its title and table stand beside it as labels; a screen reader needs them here.
+                Accessible.name: Store.tableName !== "" ? "Tabivo, " + Store.tableName : "Tabivo"
+                Accessible.description: "kiosk"
+                Accessible.onPressAction: clicked()
+                Accessible.onToggleAction: clicked()
             }
             // The labels fill the row so the table button sits at its end; a layout grows only
             // as far as one of its children may.
@@ -66,12 +72,17 @@ ColumnLayout {
             text: "Staff Order"
             checked: Store.appType === Tabivo.App_type.staffOrder
             onClicked: section.typeChosen(Tabivo.App_type.staffOrder)
+            // Qt 6.4 ticks a radio on these actions without clicked, so the store would not hear.
+            Accessible.onPressAction: clicked()
+            Accessible.onToggleAction: clicked()
         }
         RadioButton {
             objectName: "appType_kitchenView"
             text: "Kitchen Viewer"
             checked: Store.appType === Tabivo.App_type.kitchenView
             onClicked: section.typeChosen(Tabivo.App_type.kitchenView)
+            Accessible.onPressAction: clicked()
+            Accessible.onToggleAction: clicked()
         }
     }
 }

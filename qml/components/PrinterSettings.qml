@@ -20,6 +20,8 @@ GridView {
         width: grid.cellWidth
         height: grid.cellHeight
         text: title
+        // A printer without a name is still told apart by its number.
+        label: title !== "" ? title : "printer " + (index + 1)
         checked: on
         onToggled: PrinterSwitches.setOn(index, checked)
     }

@@ -17,6 +17,13 @@ Rectangle {
     border.width: state_ === "none" ? 1 : 2
     border.color: borderColour
 
+    // A button to a screen reader, with the state its border shows in words.
+    Accessible.role: Accessible.Button
+    Accessible.name: name
+    Accessible.description: ({ callStaff: "staff called", requestBill: "bill requested",
+                               opened: "opened", assigned: "assigned to this device" })[state_] || ""
+    Accessible.onPressAction: tapped()
+
     Label {
         anchors.centerIn: parent
         width: parent.width - 8

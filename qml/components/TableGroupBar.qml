@@ -20,6 +20,12 @@ ListView {
         readonly property bool selected: Store.selectTableGroupId === mTableGroupID
         objectName: "tableGroup_" + mTableGroupID
         height: bar.height
+        text: mName
+        Accessible.name: mName
+        Accessible.role: Accessible.PageTab
+        // The underline and the larger text say which group is chosen; a screen reader hears it.
+        Accessible.selected: selected
+        Accessible.onPressAction: clicked()
         contentItem: Label {
             text: tab.mName
             color: "white"

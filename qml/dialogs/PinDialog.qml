@@ -47,6 +47,7 @@ FlatDialog {
             horizontalAlignment: TextInput.AlignHCenter
             font.pixelSize: 24
             text: keypad.entry
+            Accessible.name: "PIN"
         }
         Keypad {
             id: keypad
@@ -67,6 +68,9 @@ FlatDialog {
             checked: Store.keepLogIn
             text: "Stay Logged In"
             onToggled: Store.setKeepLogIn(checked)
+            // Qt 6.4 answers these actions without ticking the box.
+            Accessible.onPressAction: { toggle(); toggled() }
+            Accessible.onToggleAction: { toggle(); toggled() }
         }
         Item { Layout.fillWidth: true }
         AppButton {

@@ -43,11 +43,14 @@ FlatDialog {
             objectName: "settingsTabs"
             Layout.fillWidth: true
             Repeater {
-                model: ["store", "print", "phone"]
-                delegate: TabButton {
-                    required property string modelData
-                    objectName: "settingsTab_" + modelData
-                    icon.source: Icons.url(modelData)
+                model: [{ icon: "store", label: "server and device" },
+                        { icon: "print", label: "kitchen printers" },
+                        { icon: "phone", label: "assigned tables" }]
+                delegate: AppTabButton {
+                    required property var modelData
+                    objectName: "settingsTab_" + modelData.icon
+                    label: modelData.label
+                    icon.source: Icons.url(modelData.icon)
                     icon.width: 24
                     icon.height: 24
                 }

@@ -13,6 +13,8 @@ Page {
     id: page
     objectName: "MainPage"
     property string pageKey
+    // Not shown (the page has no header); what a screen reader calls the page.
+    title: "start page"
 
     Component.onCompleted: {
         Store.mainStart()

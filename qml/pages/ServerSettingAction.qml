@@ -64,6 +64,7 @@ Page {
                     maximumLength: Store.publicServer ? 60 : 6
                     inputMethodHints: Store.publicServer ? Qt.ImhUrlCharactersOnly : Qt.ImhDigitsOnly
                     placeholderText: "Enter IP"
+                    Accessible.name: "server address"
                     enabled: page.editing
                     // Filled from the store whenever the form changes; typing goes to the store.
                     text: Store.publicServer ? Store.serverIp
@@ -91,6 +92,10 @@ Page {
                     indicator: SwitchMark { control: publicSwitch; position: publicSwitch.visualPosition }
                     checked: Store.publicServer
                     onToggled: Store.setPublicServer(checked)
+                    // Pressable from the accessibility tree as OptionSwitch is.
+                    Accessible.name: "full server address"
+                    Accessible.onPressAction: { toggle(); toggled() }
+                    Accessible.onToggleAction: { toggle(); toggled() }
                 }
                 Item { Layout.fillWidth: true }
             }

@@ -1,0 +1,261 @@
+"""A restaurant evening with three devices on one demo POS server: a kitchen viewer following
+printers 1 to 6, a kiosk fixed to table T5 and a waiter's device. Each step drives the screens
+through the accessibility tree and checks the server's state through its control interface.
+
+Steps run in order and build on each other; `STEPS` lists them with the screens they need."""
+import time
+
+from . import start_page, tree
+from .client import KIOSK, KITCHEN_VIEW, STAFF_ORDER
+from .waiting import wait_until
+
+KIOSK_TABLE_ID = 5
+KIOSK_TABLE = "T5"
+MOVE_TARGET_TABLE_ID = 9
+MOVE_TARGET_TABLE = "T9"
+WAITER_PIN = "2222"
+WAITER_NAME = "Tomas Brenner"
+KITCHEN_PRINTERS = ["Hot Kitchen", "Cold Kitchen", "Pizza Oven", "Bar", "Pastry", "Counter"]
+OTHER_PRINTERS = [f"Printer {n}" for n in range(7, 13)]
+POS_AWAY_S = 10
+
+
+def device_options(server_address):
+    """The options file of each device of the evening."""
+    follows = ["true"] * 6 + ["false"] * 6
+    return {
+        "kitchen": {"server": server_address, "appType": KITCHEN_VIEW, "printList": follows},
+        "kiosk": {"server": server_address, "appType": KIOSK, "kioskTable": KIOSK_TABLE_ID, "showWarning": True},
+        "staff": {"server": server_address, "appType": STAFF_ORDER},
+    }
+
+
+class Evening:
+    """The demo server, the three devices and the audit that every step adds to."""
+
+    def __init__(self, server, clients, audit):
+        self.server = server
+        self.kitchen = clients["kitchen"]
+        self.kiosk = clients["kiosk"]
+        self.staff = clients["staff"]
+        self.audit = audit
+
+    @property
+    def devices(self):
+        return [self.kitchen, self.kiosk, self.staff]
+
+
+# --- steps on today's screens -------------------------------------------------------------------
+
+def every_device_starts_connected(ev):
+    for device in ev.devices:
+        start_page.wait_connected(device)
+        ev.audit.look_at(device, "start page")
+    wait_until(lambda: ev.server.connection_count() >= 3, 10, "three connections on the POS server")
+
+
+def kitchen_viewer_follows_printers_1_to_6(ev):
+    kitchen = ev.kitchen
+    start_page.wait_status_line(kitchen, "App_type.kitchenView   table: ")
+    assert not kitchen.shows(start_page.SIGN_IN), "a kitchen viewer shows no account button"
+    start_page.open_settings(kitchen)
+    for tab in start_page.SETTINGS_TABS:
+        start_page.open_settings_tab(kitchen, tab)
+        ev.audit.look_at(kitchen, f"settings dialog, {tab} tab")
+        if tab == "kitchen printers":
+            states = start_page.switch_states(kitchen, KITCHEN_PRINTERS + OTHER_PRINTERS)
+            followed = [name for name, on in states.items() if on]
+            assert followed == KITCHEN_PRINTERS, f"the printer tab shows {followed} switched on"
+    start_page.close_settings(kitchen)
+
+
+def kiosk_starts_fixed_to_its_table(ev):
+    kiosk = ev.kiosk
+    start_page.wait_status_line(kiosk, f"App_type.kiosk   table:{KIOSK_TABLE} ")
+    assert not kiosk.shows(start_page.SIGN_IN), "a kiosk with a fixed table shows no account button"
+    assert ev.server.table(KIOSK_TABLE_ID)["status"] == 0, "the kiosk's table is open on the server"
+
+
+def waiter_signs_in_on_the_keypad(ev):
+    staff = ev.staff
+    start_page.wait_status_line(staff, "App_type.staffOrder   table: ")
+    start_page.sign_in(staff, WAITER_PIN, ev.audit)
+    staff.wait_shown(WAITER_NAME)
+    staff.wait_shown(start_page.SIGNED_IN, "push button")
+
+
+def pos_server_away_10_s_every_device_reconnects(ev):
+    """The POS server stops, stays away for 10 s and starts again on the same address; every device
+    sees the loss and reconnects by itself, the signed-in waiter stays signed in."""
+    ev.server.stop()
+    stopped = time.monotonic()
+    for device in ev.devices:
+        start_page.wait_not_connected(device)
+    # The outage itself lasts its 10 s, however soon the devices noticed it.
+    time.sleep(max(0.0, POS_AWAY_S - (time.monotonic() - stopped)))
+    ev.server.start()
+    for device in ev.devices:
+        start_page.wait_connected(device)
+    wait_until(lambda: ev.server.connection_count() >= 3, 10, "three connections after the restart")
+    ev.staff.wait_shown(WAITER_NAME)
+
+
+# --- steps that need the screens still being built ----------------------------------------------
+
+def kitchen_viewer_opens_the_kitchen_view(ev):
+    ev.kitchen.press(start_page.CONNECTED, "push button")
+    ev.kitchen.wait_shown("Order")
+    ev.audit.look_at(ev.kitchen, "kitchen view")
+
+
+def kiosk_waits_on_the_ready_panel(ev):
+    ev.kiosk.press(start_page.CONNECTED, "push button")
+    ev.kiosk.wait_shown(f"Table: {KIOSK_TABLE}", "push button")
+    ev.audit.look_at(ev.kiosk, "order screen, waiting")
+
+
+def waiter_opens_the_kiosk_table(ev):
+    staff, kiosk = ev.staff, ev.kiosk
+    staff.press(start_page.CONNECTED, "push button")
+    staff.wait_shown("tables")
+    ev.audit.look_at(staff, "table map")
+    staff.press(KIOSK_TABLE, "push button")
+    staff.wait_shown(f"Table {KIOSK_TABLE} is not opened. Do you want to open this table?")
+    ev.audit.look_at(staff, "open table question")
+    staff.press("Ok", "push button")
+    enter_customer_count_if_asked(staff, "2")
+    wait_until(lambda: ev.server.table(KIOSK_TABLE_ID)["status"] == 1, 10, "the kiosk's table opened on the server")
+    staff.wait_shown(f"table: {KIOSK_TABLE}")
+    kiosk.wait_shown("Terms & Conditions")
+    kiosk.wait_shown("I have read and agree to the Terms & Conditions", "push button")
+    ev.audit.look_at(kiosk, "order screen, terms")
+
+
+def enter_customer_count_if_asked(staff, count):
+    if not wait_until_shown_or_not(staff, "Number of Customers"):
+        return
+    for digit in count:
+        staff.press(digit, "push button")
+    staff.press("OK", "push button")
+    staff.wait_gone("Number of Customers")
+
+
+def wait_until_shown_or_not(client, name, timeout_s=3):
+    try:
+        client.wait_shown(name, timeout_s=timeout_s)
+        return True
+    except AssertionError:
+        return False
+
+
+def guest_orders_a_steak_with_required_options(ev):
+    kiosk = ev.kiosk
+    kiosk.press("I have read and agree to the Terms & Conditions", "push button")
+    kiosk.press("Mains", "page tab")
+    kiosk.press("Sirloin Steak", "push button")
+    kiosk.wait_shown("Add to Cart", "push button")
+    ev.audit.look_at(kiosk, "item details")
+    kiosk.press("Add to Cart", "push button")
+    kiosk.wait_shown("Please select options")
+    press_starting_with(kiosk, "Medium")  # level 1: how it is cooked
+    press_starting_with(kiosk, "Fries")  # level 2, the last: adds the steak and closes
+    kiosk.wait_gone("Please select options")
+    send_cart(kiosk, ev.audit)
+    wait_until(lambda: lines_on_server(ev, KIOSK_TABLE_ID) == ["Sirloin Steak"], 10, "the steak on the server")
+
+
+def press_starting_with(client, prefix):
+    tree.press(client.control(prefix, startswith=True))
+
+
+def send_cart(client, audit):
+    press_starting_with(client, "cart")
+    press_starting_with(client, "Order Confirm")
+    audit.look_at(client, "cart")
+    client.wait_shown("Order sent")
+
+
+def lines_on_server(ev, table_id):
+    """The menu item names of the open order lines of a table, each line once, in order."""
+    return [entry.get("menuItemName") for order in ev.server.orders_of_table(table_id) for entry in order["entries"]]
+
+
+def kitchen_tile_appears_and_waiter_sees_the_change(ev):
+    tile = ev.kitchen.wait_shown(f"table: {KIOSK_TABLE}", "push button", startswith=True)
+    wait_until(lambda: "1/1" in (tile.description or "") + (tile.name or ""), 10, "the tile's count 1/1")
+    ev.audit.look_at(ev.kitchen, "kitchen view with a tile")
+    ev.staff.wait_shown("order changes", "push button")
+
+
+def waiter_adds_a_drink_and_sends(ev, pos_restart_midway=True):
+    staff, kiosk = ev.staff, ev.kiosk
+    staff.press(KIOSK_TABLE, "push button")
+    staff.press("Soft Drinks", "page tab")
+    staff.press("Cola", "push button")
+    if pos_restart_midway:
+        pos_server_away_10_s_every_device_reconnects(ev)
+    send_cart(staff, ev.audit)
+    wait_until(lambda: sorted(lines_on_server(ev, KIOSK_TABLE_ID)) == ["Cola", "Sirloin Steak"], 15,
+               "the order on the server holding each line once")
+    press_starting_with(kiosk, "cart")
+    kiosk.wait_shown("Sirloin Steak", startswith=True)
+    kiosk.wait_shown("Cola", startswith=True)
+
+
+def cook_presses_ready_all(ev):
+    kitchen = ev.kitchen
+    press_starting_with(kitchen, f"table: {KIOSK_TABLE}")
+    kitchen.wait_shown("Ready All", "push button")
+    ev.audit.look_at(kitchen, "kitchen order dialog")
+    kitchen.press("Ready All", "push button")
+    wait_until(lambda: all(entry.get("isServed") for order in ev.server.orders_of_table(KIOSK_TABLE_ID)
+                           for entry in order["entries"]), 10, "every line served on the server")
+    kitchen.wait_gone(f"table: {KIOSK_TABLE}", "push button")
+
+
+def guest_asks_for_the_bill_and_the_waiter_clears_it(ev):
+    kiosk, staff = ev.kiosk, ev.staff
+    kiosk.press("Open navigation menu", "push button")
+    kiosk.press("Request bill", "push button")
+    wait_until(lambda: ev.server.table(KIOSK_TABLE_ID).get("requestBill"), 10, "the bill request on the server")
+    cell = staff.wait_shown(KIOSK_TABLE, "push button")
+    wait_until(lambda: "bill" in (cell.description or ""), 15, "the table map to tell of the bill request")
+    staff.press(KIOSK_TABLE, "push button")
+    wait_until(lambda: not ev.server.table(KIOSK_TABLE_ID).get("requestBill"), 10, "the request cleared on the server")
+    kiosk.press("Open navigation menu", "push button")
+    kiosk.wait_shown("Request bill", "push button")
+
+
+def waiter_moves_the_order_and_the_kiosk_waits_again(ev):
+    staff, kiosk = ev.staff, ev.kiosk
+    staff.press("move table", "push button")
+    staff.wait_shown("table moving...")
+    staff.press(KIOSK_TABLE, "push button")
+    staff.press(MOVE_TARGET_TABLE, "push button")
+    wait_until(lambda: ev.server.orders_of_table(MOVE_TARGET_TABLE_ID) and
+               not ev.server.orders_of_table(KIOSK_TABLE_ID), 10, "the order moved on the server")
+    kiosk.wait_shown(f"Table: {KIOSK_TABLE}", "push button")
+
+
+DRINK_STEP_SCREENS = ["table map", "order screen", "menu", "cart"]
+
+# Each step with the screens it needs. A step whose screens are missing is skipped, and so is every
+# later step of the evening, since each builds on the one before. The POS restart runs on its own
+# on the start pages only until the drink step can run, which holds it in its middle.
+STEPS = [
+    dict(run=every_device_starts_connected, needs=["start page"]),
+    dict(run=kitchen_viewer_follows_printers_1_to_6, needs=["start page", "settings dialog"]),
+    dict(run=kiosk_starts_fixed_to_its_table, needs=["start page"]),
+    dict(run=waiter_signs_in_on_the_keypad, needs=["start page", "PIN dialog"]),
+    dict(run=pos_server_away_10_s_every_device_reconnects, needs=["start page"],
+         only_while_missing=DRINK_STEP_SCREENS),
+    dict(run=kitchen_viewer_opens_the_kitchen_view, needs=["kitchen view"]),
+    dict(run=kiosk_waits_on_the_ready_panel, needs=["order screen"]),
+    dict(run=waiter_opens_the_kiosk_table, needs=["table map", "order screen"]),
+    dict(run=guest_orders_a_steak_with_required_options, needs=["order screen", "menu", "item details", "cart"]),
+    dict(run=kitchen_tile_appears_and_waiter_sees_the_change, needs=["kitchen view", "table map"]),
+    dict(run=waiter_adds_a_drink_and_sends, needs=DRINK_STEP_SCREENS),
+    dict(run=cook_presses_ready_all, needs=["kitchen view"]),
+    dict(run=guest_asks_for_the_bill_and_the_waiter_clears_it, needs=["order screen", "table map"]),
+    dict(run=waiter_moves_the_order_and_the_kiosk_waits_again, needs=["table map", "order screen"]),
+]

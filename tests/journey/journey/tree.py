@@ -1,0 +1,127 @@
+"""Reading and pressing a client's controls over AT-SPI, the way a screen reader does: by role
+and accessible name, never by position on the screen. Import only once the desktop's session
+bus is in the environment (the accessibility library finds its bus when first used)."""
+import pyatspi
+
+from .waiting import wait_until
+
+# Action names under which controls offer what a tap does.
+PRESS_ACTIONS = ("Press", "press", "click", "Toggle", "toggle")
+
+
+def applications():
+    desktop = pyatspi.Registry.getDesktop(0)
+    return [desktop.getChildAtIndex(i) for i in range(desktop.childCount)]
+
+
+def application_of_process(pid):
+    """The accessible application of a process, or None while it has not appeared yet."""
+    for app in applications():
+        try:
+            if app is not None and app.get_process_id() == pid:
+                app.set_cache_mask(pyatspi.cache.NONE)
+                return app
+        except Exception:  # an application that went away while we looked
+            continue
+    return None
+
+
+def is_showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def walk(node, showing_only=True):
+    """Every node under `node` (itself included), depth first; hidden branches are skipped when
+    `showing_only`, as a screen reader skips what is not on screen."""
+    try:
+        if showing_only and node.getRole() != pyatspi.ROLE_APPLICATION and not is_showing(node):
+            return
+        children = [node.getChildAtIndex(i) for i in range(node.childCount)]
+    except Exception:
+        return
+    yield node
+    for child in children:
+        if child is not None:
+            yield from walk(child, showing_only)
+
+
+def action_names(node):
+    try:
+        action = node.queryAction()
+    except NotImplementedError:
+        return []
+    return [action.getName(i) for i in range(action.nActions)]
+
+
+def is_actionable(node):
+    return any(name in PRESS_ACTIONS for name in action_names(node))
+
+
+def role_name(node):
+    return node.getRoleName()
+
+
+def find_all(root, name=None, role=None, startswith=False, actionable=False):
+    """Showing nodes whose accessible name is `name` (or begins with it) and whose role name is
+    `role` ("push button", "check box", ...); either may be None to match any. With
+    `actionable`, only controls that can be pressed (not the label inside a switch row)."""
+    found = []
+    for node in walk(root):
+        node_name = node.name or ""
+        if name is not None and not (node_name.startswith(name) if startswith else node_name == name):
+            continue
+        if role is not None and role_name(node) != role:
+            continue
+        if actionable and not is_actionable(node):
+            continue
+        found.append(node)
+    return found
+
+
+def press(node):
+    """Runs the control's press (or toggle) action; a control without one fails the journey."""
+    action = node.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i) in PRESS_ACTIONS:
+            if not action.doAction(i):
+                raise AssertionError(f"{role_name(node)} {node.name!r} refused its {action.getName(i)} action")
+            return
+    raise AssertionError(f"{role_name(node)} {node.name!r} has no press action (it offers {action_names(node)})")
+
+
+def text_of(node):
+    """What the node shows: its accessible name (a label's text), else the text it holds."""
+    if node.name:
+        return node.name
+    try:
+        text = node.queryText()
+        return text.getText(0, text.characterCount)
+    except NotImplementedError:
+        return ""
+
+
+def is_checked(node):
+    return node.getState().contains(pyatspi.STATE_CHECKED)
+
+
+def is_editable(node):
+    return node.getState().contains(pyatspi.STATE_EDITABLE)
+
+
+def describe(node):
+    return f"{role_name(node)} {node.name!r}"
+
+
+def wait_for_one(root, name, role=None, timeout_s=10, startswith=False, unique=True):
+    """The showing node with this name (and role); when `unique`, the one control so named that
+    can be pressed (a press must not pick one of two look-alikes by chance). Waits for it."""
+    def single():
+        nodes = find_all(root(), name, role, startswith, actionable=unique)
+        if unique and len(nodes) > 1:
+            raise AssertionError(f"{len(nodes)} controls named {name!r}: {[describe(n) for n in nodes]}")
+        return nodes[0] if nodes else None
+    return wait_until(single, timeout_s, f"{role or 'a control'} named {name!r}")
+
+
+def wait_for_none(root, name, role=None, timeout_s=10):
+    wait_until(lambda: not find_all(root(), name, role), timeout_s, f"{role or 'control'} {name!r} to go away")
