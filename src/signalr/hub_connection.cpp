@@ -8,6 +8,7 @@
 #include "pending_call.h"
 #include "record_reader.h"
 
+#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QPointer>
 
@@ -232,8 +233,11 @@ std::shared_ptr<PendingCall> HubConnection::detachTransport()
         return closing;
     }
     // The transport lives on until it has flushed and closed, so a final Close message is sent.
+    // Meanwhile it belongs to the application, which deletes it if it quits first.
     Transport *transport = m_transport.release();
     transport->disconnect(this);
+    if (auto *application = QCoreApplication::instance(); application && application->thread() == transport->thread())
+        transport->setParent(application);
     if (transport->ended()) {
         transport->deleteLater();
         closing->resolve({});
