@@ -1,0 +1,60 @@
+// The line under an entry's name: by order only the elapsed time; by entry the table, the order
+// id and the elapsed time in red, spread over the line.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import "../common"
+
+Item {
+    id: subtitle
+    property bool byOrder
+    property bool phone
+    property string tableName
+    property var orderId
+    property date openTime
+    property color textColor: "black"
+    readonly property int fontSize: phone ? 18 : 24
+
+    implicitHeight: byOrder ? elapsedOnly.implicitHeight : spread.implicitHeight
+
+    ElapsedLabel {
+        id: elapsedOnly
+        objectName: "subtitleElapsed"
+        visible: subtitle.byOrder
+        width: parent.width
+        prefix: "elapsed:"
+        from: subtitle.openTime
+        color: subtitle.textColor
+        font.pixelSize: subtitle.fontSize
+        elide: Text.ElideRight
+    }
+    RowLayout {
+        id: spread
+        visible: !subtitle.byOrder
+        width: parent.width
+        Label {
+            objectName: "subtitleTable"
+            Layout.fillWidth: true
+            text: "table:" + subtitle.tableName
+            color: subtitle.textColor
+            font.pixelSize: subtitle.fontSize
+            elide: Text.ElideRight
+        }
+        Label {
+            objectName: "subtitleOrder"
+            Layout.fillWidth: true
+            text: "order:" + subtitle.orderId
+            color: subtitle.textColor
+            font.pixelSize: subtitle.fontSize
+            elide: Text.ElideRight
+        }
+        ElapsedLabel {
+            objectName: "subtitleTime"
+            Layout.fillWidth: true
+            visible: !subtitle.byOrder
+            from: subtitle.openTime
+            color: "#D32F2F"
+            font.pixelSize: subtitle.fontSize
+        }
+    }
+}
