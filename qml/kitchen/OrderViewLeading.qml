@@ -23,6 +23,7 @@ Item {
         source: visible ? "qrc:/assets/images/noImage.png" : ""
     }
     Label {
+        objectName: "canceledMark"
         visible: !Store.showImageStaff && leading.voided
         anchors.centerIn: parent
         text: "Canceled"

@@ -51,6 +51,14 @@ void SecondClock::setFakeTime(const QDateTime &time)
     emit nowChanged();
 }
 
+void SecondClock::useRealTime()
+{
+    m_fake = false;
+    m_now = QDateTime::currentDateTime();
+    updateRunning();
+    emit nowChanged();
+}
+
 void SecondClock::advance(int ms)
 {
     if (!m_fake)

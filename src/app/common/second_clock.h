@@ -3,8 +3,8 @@
 // calls `acquire()` while shown and `release()` when hidden or gone, so a page without such texts
 // costs nothing and a hundred tiles cost one timer. Exposed to QML as the singleton `SecondClock`.
 //
-// Tests fake the time: `setFakeTime()` stops the real timer for good and `advance()` moves the
-// fake time on and ticks, so a test can step through seconds without waiting.
+// Tests fake the time: `setFakeTime()` stops the real timer until `useRealTime()`, and `advance()`
+// moves the fake time on and ticks, so a test can step through seconds without waiting.
 #pragma once
 
 #include <QDateTime>
@@ -39,6 +39,8 @@ public:
     Q_INVOKABLE void setFakeTime(const QDateTime &time);
     // Moves the fake time on by `ms` and ticks; does nothing on real time.
     Q_INVOKABLE void advance(int ms);
+    // Back to real time (a test that faked it leaves the clock as it found it).
+    Q_INVOKABLE void useRealTime();
     bool isFake() const { return m_fake; }
 
 signals:
