@@ -31,7 +31,7 @@ AbstractButton {
     required property int index
     required property var orderId
     required property string tableName
-    required property bool checked
+    required property bool orderChecked
     required property bool seenAny
     required property int waitingCount
     required property int total
@@ -55,7 +55,7 @@ AbstractButton {
     property date createdAt: SecondClock.currentTime()
     readonly property bool pastFirstSecond: SecondClock.now.getTime() - createdAt.getTime() >= 1000
     readonly property date openTime: pastFirstSecond ? waitingSince : createdAt
-    readonly property string stateText: KitchenView.tileState(checked, seenAny)
+    readonly property string stateText: KitchenView.tileState(orderChecked, seenAny)
 
     objectName: "orderTile_" + orderId
     enabled: hasWaiting
@@ -100,14 +100,14 @@ AbstractButton {
             spacing: 8
             IconImage {
                 objectName: "infoMark"
-                visible: !tile.checked
+                visible: !tile.orderChecked
                 source: Icons.url("info")
                 color: "#D32F2F"
                 sourceSize: Qt.size(32, 32)
             }
             IconImage {
                 objectName: "roomServiceMark"
-                visible: tile.drawer && tile.checked
+                visible: tile.drawer && tile.orderChecked
                 source: Icons.url("room_service")
                 color: tile.Material.foreground
                 sourceSize: Qt.size(32, 32)

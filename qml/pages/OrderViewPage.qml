@@ -93,7 +93,7 @@ Page {
                 required property int index
                 required property var orderId
                 required property string tableName
-                required property bool checked
+                required property bool orderChecked
                 required property bool seenAny
                 required property int waitingCount
                 required property int total
@@ -108,7 +108,7 @@ Page {
                     index: cell.index
                     orderId: cell.orderId
                     tableName: cell.tableName
-                    checked: cell.checked
+                    orderChecked: cell.orderChecked
                     seenAny: cell.seenAny
                     waitingCount: cell.waitingCount
                     total: cell.total

@@ -81,7 +81,7 @@ QVariant KitchenTileModel::data(const QModelIndex &index, int role) const
 QHash<int, QByteArray> KitchenTileModel::roleNames() const
 {
     return {{OrderIdRole, "orderId"},         {TableNameRole, "tableName"},
-            {CheckedRole, "checked"},         {WaitingCountRole, "waitingCount"},
+            {CheckedRole, "orderChecked"},         {WaitingCountRole, "waitingCount"},
             {TotalRole, "total"},             {WaitingSinceRole, "waitingSince"},
             {WaitingIdsRole, "waitingIds"},   {HasWaitingRole, "hasWaiting"},
             {SeenAnyRole, "seenAny"}};
