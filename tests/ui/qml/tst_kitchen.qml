@@ -54,8 +54,10 @@ Item {
             return found
         }
         function openDialog(orderId) {
-            mouseClick(child(page, "orderTile_" + orderId))
-            const dialog = child(page, "orderDialog")
+            const tile = child(page, "orderTile_" + orderId)
+            mouseClick(tile)
+            tryVerify(() => tile.dialog !== null, 2000, "no order dialog")
+            const dialog = tile.dialog
             tryCompare(dialog, "opened", true)
             return dialog
         }
@@ -142,7 +144,8 @@ Item {
                 mouseClick(child(dialog, "readyAllButton"))
             else
                 mouseClick(root, 4, root.height - 4)
-            tryVerify(() => Finders.find(page, "orderDialog") === null, 2000, "dialog gone")
+            const tile = child(page, "orderTile_103")
+            tryVerify(() => tile.dialog === null, 2000, "dialog gone")
             compare(seenMarks(103), [true, true])
             compare(seenMarks(101).indexOf(true), -1)
         }
@@ -154,6 +157,8 @@ Item {
             compare(child(byOrder, "subtitleElapsed").text, "elapsed:00:08:04")
             compare(child(byOrder, "subtitleTable").visible, false)
             dialog.close()
+            const tile = child(page, "orderTile_101")
+            tryVerify(() => tile.dialog === null, 2000, "dialog gone")
 
             mouseClick(child(page, "layoutButton"))
             compare(Store.kitchenview_isShowByOrder, false)

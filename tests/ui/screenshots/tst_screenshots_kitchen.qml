@@ -42,13 +42,15 @@ Item {
             SecondClock.advance(1000)
             shot("by-order")
 
-            mouseClick(Finders.find(page, "orderTile_101"))
-            const dialog = Finders.find(page, "orderDialog")
+            const tile = Finders.find(page, "orderTile_101")
+            mouseClick(tile)
+            tryVerify(() => tile.dialog !== null)
+            const dialog = tile.dialog
             tryCompare(dialog, "opened", true)
             mouseClick(Finders.find(dialog, "showAllSwitch"))
             shot("order-dialog")
             dialog.close()
-            tryVerify(() => Finders.find(page, "orderDialog") === null)
+            tryVerify(() => tile.dialog === null)
 
             mouseClick(Finders.find(page, "historyButton"))
             tryVerify(() => Finders.find(page, "historyDialog") !== null)
