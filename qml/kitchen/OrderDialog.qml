@@ -76,8 +76,12 @@ FlatDialog {
             font.pixelSize: dialog.drawer ? 20 : 25
             Layout.preferredWidth: dialog.drawer ? 150 : (dialog.phone ? 140 : 200)
             Layout.preferredHeight: dialog.drawer ? 50 : 70
-            Material.background: "#D32F2F"
             Material.foreground: "white"
+            // Drawn here: the style's raised background vanishes under the software renderer.
+            background: Rectangle {
+                radius: 4
+                color: "#D32F2F"
+            }
             onClicked: dialog.readyAll()
         }
         Item { Layout.fillWidth: true }

@@ -48,7 +48,8 @@ AbstractButton {
     property int rememberedTotal: -1
 
     readonly property bool drawer: variant === OrderListTile.TableMapDrawer
-    readonly property bool kitchenViewer: Store.appType === Tabivo.kitchenView
+    // 1: the kitchen viewer's application type.
+    readonly property bool kitchenViewer: Store.appType === 1
     readonly property bool showNested: hasWaiting && kitchenViewer && (drawer || !phone)
     // The opening time: the tile's own creation during its first second, then the first waiting
     // entry's "openOrderTime".

@@ -3,6 +3,7 @@
 // hub every 10 seconds and starts a reconnection when the hub is down.
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Tabivo.Core
 import "../components"
@@ -19,6 +20,8 @@ Page {
     readonly property bool portrait: Screens.isPortrait(width, height)
     readonly property int columns: phone ? 1 : (portrait ? 2 : 3)
     readonly property bool shown: StackView.status === StackView.Active
+    // The open history dialog, or null.
+    readonly property alias historyDialog: historyLoader.item
 
     function back() {
         const view = page.StackView.view
@@ -37,6 +40,8 @@ Page {
     }
 
     header: ToolBar {
+        Material.foreground: page.Material.foreground
+        Material.background: page.Material.theme === Material.Dark ? "#2A2A2A" : "#E0E0E0"
         RowLayout {
             anchors.fill: parent
             AppToolButton {

@@ -53,11 +53,11 @@ Item {
             tryVerify(() => tile.dialog === null)
 
             mouseClick(Finders.find(page, "historyButton"))
-            tryVerify(() => Finders.find(page, "historyDialog") !== null)
-            tryCompare(Finders.find(page, "historyDialog"), "opened", true)
+            tryVerify(() => page.historyDialog !== null)
+            tryCompare(page.historyDialog, "opened", true)
             shot("history")
-            Finders.find(page, "historyDialog").close()
-            tryVerify(() => Finders.find(page, "historyDialog") === null)
+            page.historyDialog.close()
+            tryVerify(() => page.historyDialog === null)
 
             Store.switchKitchenViewLayout()
             shot("by-entry")
