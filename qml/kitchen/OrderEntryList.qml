@@ -14,6 +14,8 @@ ListView {
     property bool phone: false
 
     clip: true
+    // Nested in a tile the list only shows: a tap anywhere on the tile opens its order.
+    interactive: !nested
     spacing: 4
     boundsBehavior: Flickable.StopAtBounds
     model: KitchenEntryModel {

@@ -35,6 +35,8 @@ SwipeDelegate {
     objectName: "entryRow_" + entryId
     width: ListView.view ? ListView.view.width : implicitWidth
     padding: 8
+    // Nested in a tile the row takes no touch: a tap anywhere on the tile opens its order.
+    enabled: !nested
     swipe.enabled: !nested && !hasModifiers
     onClicked: Store.popOrderDetails(nested, entryId)
     swipe.onCompleted: {
