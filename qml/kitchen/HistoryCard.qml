@@ -47,7 +47,7 @@ ItemDelegate {
             Label {
                 Layout.fillWidth: true
                 text: card.openTime
-                elide: Text.ElideRight
+                wrapMode: Text.WordWrap
             }
         }
         IconImage {
