@@ -13,6 +13,8 @@ Item {
     property var orderId
     property date openTime
     property color textColor: "black"
+    // The time's own colour: red, unless the card itself is red.
+    property color timeColor: "#D32F2F"
     readonly property int fontSize: phone ? 18 : 24
 
     implicitHeight: byOrder ? elapsedOnly.implicitHeight : spread.implicitHeight
@@ -35,6 +37,7 @@ Item {
         Label {
             objectName: "subtitleTable"
             Layout.fillWidth: true
+            Layout.minimumWidth: implicitWidth
             text: "table:" + subtitle.tableName
             color: subtitle.textColor
             font.pixelSize: subtitle.fontSize
@@ -43,6 +46,7 @@ Item {
         Label {
             objectName: "subtitleOrder"
             Layout.fillWidth: true
+            Layout.minimumWidth: implicitWidth
             text: "order:" + subtitle.orderId
             color: subtitle.textColor
             font.pixelSize: subtitle.fontSize
@@ -53,7 +57,7 @@ Item {
             Layout.fillWidth: true
             visible: !subtitle.byOrder
             from: subtitle.openTime
-            color: "#D32F2F"
+            color: subtitle.timeColor
             font.pixelSize: subtitle.fontSize
         }
     }

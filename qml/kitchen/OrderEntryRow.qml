@@ -108,6 +108,7 @@ SwipeDelegate {
                     orderId: row.orderId
                     openTime: row.openTime
                     textColor: row.textColor
+                    timeColor: row.voided ? "white" : "#D32F2F"
                 }
             }
             Rectangle {
