@@ -39,6 +39,15 @@ ICONS = {
     'store': '<path fill="#000" fill-rule="evenodd" d="M4 4h16l1.5 5c0 1.4-1.1 2.5-2.5 2.5S16.5 10.4 16.5 9c0 1.4-1.1 2.5-2.5 2.5h0c-1.1 0-2-1.1-2-2.5 0 1.4-0.9 2.5-2 2.5C8.6 11.5 7.5 10.4 7.5 9 7.5 10.4 6.4 11.5 5 11.5S2.5 10.4 2.5 9Z M4 12.8h2V19h6v-5h2v5h4v-6.2h2V21H4Z"/>',
     'print': '<path fill="#000" fill-rule="evenodd" d="M7 3h10v4H7Z M4 8h16a2 2 0 0 1 2 2v6h-4v5H6v-5H2v-6a2 2 0 0 1 2-2Z M8 14v5h8v-5Z M18 10.2a1 1 0 1 0 0.01 0Z"/>',
     'phone': '<path fill="#000" fill-rule="evenodd" d="M8 1.5h8a2 2 0 0 1 2 2v17a2 2 0 0 1-2 2H8a2 2 0 0 1-2-2v-17a2 2 0 0 1 2-2Z M8 4.5v14h8v-14Z M12 19.5a1 1 0 1 0 0.01 0Z"/>',
+    # The kitchen view's marks and title buttons.
+    'history': f'<path {S} d="M4.5 12a7.5 7.5 0 1 0 2.2-5.3"/><path {S} d="M3.5 4v4h4"/><path {S} d="M12 8v4.5l3 2"/>',
+    'filter_9_plus': f'<path {S} d="M7 3h13a1 1 0 0 1 1 1v13a1 1 0 0 1-1 1H7a1 1 0 0 1-1-1V4a1 1 0 0 1 1-1Z"/><path {S} d="M3 7v13a1 1 0 0 0 1 1h13"/><path {S} d="M12.5 11.5a1.8 1.8 0 1 0 0-.1M14.3 9.7v2.3c0 1.8-1 3-2.8 3"/><path {S} d="M17.5 7v4M15.5 9h4"/>',
+    'info': '<path fill="#000" fill-rule="evenodd" d="M12 2a10 10 0 1 0 0.01 0Z M11 10h2v7h-2Z M12 6.3a1.3 1.3 0 1 0 0.01 0Z"/>',
+    'timer': f'<path {S} d="M12 21a8 8 0 1 0 0-16 8 8 0 0 0 0 16Z"/><path {S} d="M9.5 2h5M12 9v4l2.5 2M18.5 5.5l1.5-1.5"/>',
+    'new_mark': '<path fill="#000" d="M12 1.5l2.4 2.6 3.4-0.9 0.9 3.4 3.4 1-1 3.4 2.4 2.5-2.6 2.4 0.9 3.4-3.4 0.9-1 3.4-3.4-1-2.4 2.6-2.4-2.6-3.4 1-1-3.4-3.4-0.9 0.9-3.4L0.5 12l2.4-2.5-1-3.4 3.4-1 0.9-3.4 3.4 0.9Z"/>',
+    'room_service': '<path fill="#000" fill-rule="evenodd" d="M10.5 5h3a1.5 1.5 0 0 1 0 3h-3a1.5 1.5 0 0 1 0-3Z M12 8.5a8.5 8.5 0 0 1 8.5 8.5H3.5A8.5 8.5 0 0 1 12 8.5Z M2 18.5h20V20.5H2Z"/>',
+    'description': f'<path {S} d="M6 2.5h8l5 5V20a1.5 1.5 0 0 1-1.5 1.5h-11A1.5 1.5 0 0 1 5 20V4a1.5 1.5 0 0 1 1-1.5Z"/><path {S} d="M14 2.5V7.5h5M8.5 12.5h7M8.5 16.5h7"/>',
+    'arrow_back': f'<path {S} d="M20 12H4.5M11 5l-7 7 7 7"/>',
 }
 
 os.makedirs(OUT, exist_ok=True)

@@ -15,10 +15,22 @@ for size in 390x844 1280x800; do
   TABIVO_SCREENSHOT_DIR="$PWD/$out" TABIVO_SCREEN_SIZE=$size \
     "$build/bin/tst_ui" -input tests/ui/screenshots >/dev/null
 done
+# The kitchen view in the dark theme as well (its light pictures come from the run above).
+for size in 390x844 1280x800; do
+  QT_QPA_PLATFORM=offscreen QT_QUICK_CONTROLS_STYLE=Material QT_QUICK_CONTROLS_MATERIAL_THEME=Dark \
+  TABIVO_SCREENSHOT_DIR="$PWD/$out" TABIVO_SCREEN_SIZE=$size \
+    "$build/bin/tst_ui" -input tests/ui/screenshots/tst_screenshots_kitchen.qml >/dev/null
+done
 # Saving a picture reports no failure in QML: check that every one was written.
 for device in phone tablet; do
   for screen in start pin settings-server settings-table-picker settings-printers settings-assigned-tables; do
     [ -s "$out/$device-$screen.png" ] || { echo "screenshots: $out/$device-$screen.png was not written" >&2; exit 1; }
+  done
+  for theme in light dark; do
+    for screen in by-order by-entry order-dialog history; do
+      picture="$out/$device-$theme-kitchen-$screen.png"
+      [ -s "$picture" ] || { echo "screenshots: $picture was not written" >&2; exit 1; }
+    done
   done
 done
 ls "$out"/*.png

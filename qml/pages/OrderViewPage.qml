@@ -1,13 +1,146 @@
-// The kitchen order view page; its content comes with its own screen work.
+// The kitchen view ("/orderView"): the kitchen's orders as tiles (by order) or its waiting
+// entries as one list (by entry), the layout switch and the history. While shown it checks the
+// hub every 10 seconds and starts a reconnection when the hub is down.
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Tabivo.Core
+import "../components"
+import "../kitchen"
+import "../components/Icons.js" as Icons
 
 Page {
+    id: page
     objectName: "OrderViewPage"
     property string pageKey
-    title: "kitchen order view"
-    Label {
-        anchors.centerIn: parent
-        text: "kitchen order view"
+    title: "Order"
+
+    readonly property bool phone: Screens.isMobileDevice(width, height)
+    readonly property bool portrait: Screens.isPortrait(width, height)
+    readonly property int columns: phone ? 1 : (portrait ? 2 : 3)
+    readonly property bool shown: StackView.status === StackView.Active
+    // The open history dialog, or null.
+    readonly property alias historyDialog: historyLoader.item
+
+    function back() {
+        const view = page.StackView.view
+        if (view && view.depth > 1)
+            view.pop()
+    }
+    focus: true
+    Keys.onEscapePressed: back()
+    Keys.onBackPressed: back()
+
+    Timer {
+        interval: 10000
+        repeat: true
+        running: page.shown
+        onTriggered: Store.checkHubConnection()
+    }
+
+    header: ToolBar {
+        Material.foreground: page.Material.foreground
+        Material.background: page.Material.theme === Material.Dark ? "#2A2A2A" : "#E0E0E0"
+        RowLayout {
+            anchors.fill: parent
+            AppToolButton {
+                objectName: "backButton"
+                label: "back"
+                icon.source: Icons.url("arrow_back")
+                visible: page.StackView.view && page.StackView.view.depth > 1
+                onClicked: page.back()
+            }
+            Label {
+                Layout.fillWidth: true
+                Layout.leftMargin: 12
+                text: page.title
+                font.pixelSize: 22
+                elide: Text.ElideRight
+                Accessible.role: Accessible.Heading
+            }
+            AppToolButton {
+                objectName: "layoutButton"
+                label: Store.kitchenview_isShowByOrder ? "show by entry" : "show by order"
+                icon.source: Icons.url("filter_9_plus")
+                onClicked: Store.switchKitchenViewLayout()
+            }
+            AppToolButton {
+                objectName: "historyButton"
+                label: "history"
+                icon.source: Icons.url("history")
+                onClicked: historyLoader.active = true
+            }
+        }
+    }
+
+    Loader {
+        id: body
+        objectName: "orderViewBody"
+        anchors.fill: parent
+        anchors.margins: 5
+        sourceComponent: Store.kitchenview_isShowByOrder ? byOrder : byEntry
+    }
+
+    Component {
+        id: byOrder
+        GridView {
+            id: grid
+            objectName: "tileGrid"
+            clip: true
+            cellWidth: width / page.columns
+            cellHeight: page.phone ? 130 : Math.max(260, Math.min(420, (page.height - 70) / 2))
+            boundsBehavior: Flickable.StopAtBounds
+            model: KitchenTileModel { store: Store }
+            ScrollIndicator.vertical: ScrollIndicator {}
+            delegate: Item {
+                id: cell
+                required property int index
+                required property var orderId
+                required property string tableName
+                required property bool orderChecked
+                required property bool seenAny
+                required property int waitingCount
+                required property int total
+                required property date waitingSince
+                required property var waitingIds
+                required property bool hasWaiting
+                width: grid.cellWidth
+                height: grid.cellHeight
+                OrderListTile {
+                    anchors.fill: parent
+                    anchors.margins: 2.5
+                    index: cell.index
+                    orderId: cell.orderId
+                    tableName: cell.tableName
+                    orderChecked: cell.orderChecked
+                    seenAny: cell.seenAny
+                    waitingCount: cell.waitingCount
+                    total: cell.total
+                    waitingSince: cell.waitingSince
+                    waitingIds: cell.waitingIds
+                    hasWaiting: cell.hasWaiting
+                    phone: page.phone
+                }
+            }
+        }
+    }
+
+    Component {
+        id: byEntry
+        OrderEntryList {
+            objectName: "entryList"
+            phone: page.phone
+        }
+    }
+
+    Loader {
+        id: historyLoader
+        active: false
+        sourceComponent: HistoryDialog {
+            phone: page.phone
+            Component.onCompleted: open()
+            onClosed: Qt.callLater(() => { historyLoader.active = false })
+        }
     }
 }

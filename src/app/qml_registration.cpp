@@ -2,6 +2,8 @@
 
 #include "app_shell.h"
 #include "app_type.h"
+#include "common_registration.h"
+#include "kitchen_registration.h"
 #include "printer_switches.h"
 #include "screen_services.h"
 #include "start_screen_state.h"
@@ -33,6 +35,8 @@ void registerQmlTypes(Vantro15Store *store, AppShell *shell, ScreenServices *ser
     qmlRegisterSingletonInstance(uri, 1, 0, "StartScreen", new StartScreenState(*store, services));
     qmlRegisterSingletonInstance(uri, 1, 0, "PrinterSwitches", new PrinterSwitches(*store, services));
     qmlRegisterType<TableGridModel>(uri, 1, 0, "TableGridModel");
+    registerCommonTypes(uri);
+    kitchen::registerKitchenTypes(uri);
 }
 
 } // namespace tabivo

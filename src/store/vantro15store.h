@@ -558,6 +558,19 @@ private:
 
 public:
 
+    // ---- Kitchen view (store_kitchen_view.cpp) ----
+    // The layout button: one tile per order, or one list of the waiting entries.
+    Q_INVOKABLE void switchKitchenViewLayout();
+    // The order dialog closed, however: every kitchen entry of the order gets the seen mark.
+    Q_INVOKABLE void markOrderSeen(qint64 orderId);
+    // A tap on an entry row: a waiting entry is served, a served one waits again; nested rows
+    // (inside a tile) do nothing.
+    Q_INVOKABLE void popOrderDetails(bool isNested, qint64 orderEntryId);
+    // The kitchen view's periodic check: a reconnection starts when the hub is down, unawaited.
+    Q_INVOKABLE void checkHubConnection();
+
+public:
+
     // ---- Table operations (store_tables.cpp, store_table_requests.cpp) ----
     Q_INVOKABLE void getAssignedTableList();
     // Requests: sent once the connection is made sure of; the POS server answers with pushes.

@@ -2,6 +2,7 @@
 #include "app_shell.h"
 #include "bell_sound.h"
 #include "haptics.h"
+#include "kitchen_fixture.h"
 #include "qml_registration.h"
 #include "recording_notification_service.h"
 #include "screen_services.h"
@@ -28,6 +29,7 @@ public slots:
         tabivo::registerQmlTypes(m_store, &m_shell, m_services);
         qmlRegisterSingletonInstance("Tabivo.Test", 1, 0, "Fixture",
                                      new UiFixture(*m_store, m_notifications, m_haptics, this));
+        qmlRegisterSingletonInstance("Tabivo.Test", 1, 0, "KitchenFixture", new KitchenFixture(*m_store, this));
     }
     void qmlEngineAvailable(QQmlEngine *engine) { engine->addImportPath(QStringLiteral("qrc:/qt/qml")); }
 

@@ -1,0 +1,194 @@
+// The kitchen view on screen (offscreen, software renderer, rendering on this thread) with 200
+// kitchen orders and 2,000 entries: (a) an "orderListUpdateById" push that changes one entry of a
+// shown order, from its arrival to the next rendered frame, against reading that push alone
+// (simdjson parse plus record reading); (b) one tick of the shared second clock, from the tick to
+// the next rendered frame. Best of several rounds, thread processor time.
+// Goals: (a) at most 2x the reading; (b) under 2 ms.
+#include "app_shell.h"
+#include "bell_sound.h"
+#include "console.h"
+#include "haptics.h"
+#include "json_value.h"
+#include "qml_registration.h"
+#include "recording_notification_service.h"
+#include "screen_services.h"
+#include "second_clock.h"
+#include "thread_clock.h"
+#include "vantro15store.h"
+
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(TabivoPlugin)
+
+using namespace tabivo;
+using benchsupport::threadMilliseconds;
+
+namespace {
+
+constexpr int kOrders = 200;
+constexpr int kEntriesPerOrder = 10;
+
+json::Value entryMap(int order, int line, double quantity)
+{
+    OrderEntry e = OrderEntry::blank();
+    e.mOrderEntryID = order * 100 + line;
+    e.mOrderID = order;
+    e.mMenuItemID = 1 + (order + line) % 50;
+    e.mMenuItemName = QStringLiteral("Menu item %1").arg(1 + (order + line) % 50);
+    e.mQuantity = quantity;
+    e.mIsServed = line < 3;
+    if (line % 4 == 0) {
+        e.mMod1ID = 5;
+        e.mMod1Name = QStringLiteral("No onion");
+    }
+    const QDateTime time(QDate(2026, 12, 15), QTime(11, line));
+    e.mOpenOrderTime = time;
+    e.mLastEditTime = time;
+    e.mServedTime = defaultDateTime();
+    return e.toMap();
+}
+
+json::Value headerMap(int order)
+{
+    OrderMaster header = OrderMaster::blank();
+    header.mOrderID = order;
+    header.mTableID = 1 + order % 40;
+    header.mOpenOrderTime = QDateTime(QDate(2026, 12, 15), QTime(10, 59));
+    return header.toMap();
+}
+
+// Parses `text` and hands its arguments to a store handler, as the hub does.
+void deliver(Vantro15Store &store, void (Vantro15Store::*handler)(const json::DomArray &), const std::string &text)
+{
+    simdjson::dom::parser parser;
+    json::Element root = parser.parse(text).value_unsafe();
+    (store.*handler)(root.get_array().value_unsafe());
+}
+
+void feed(Vantro15Store &store)
+{
+    json::Array items, tables, headers, entries;
+    for (int i = 1; i <= 50; ++i)
+        items.push_back(json::parse(QStringLiteral(R"({"menuItemId":%1,"name":"Menu item %1","price":5.0,"printer1":true})")
+                                        .arg(i).toStdString()).value());
+    for (int i = 1; i <= 40; ++i)
+        tables.push_back(json::parse(QStringLiteral(R"({"tableMasterId":%1,"name":"T%1","status":1})").arg(i).toStdString()).value());
+    for (int order = 1; order <= kOrders; ++order) {
+        headers.push_back(headerMap(order));
+        for (int line = 0; line < kEntriesPerOrder; ++line)
+            entries.push_back(entryMap(order, line, 1.0));
+    }
+    deliver(store, &Vantro15Store::listen_getMenuItems, json::write(json::Value(json::Array{std::move(items)})));
+    deliver(store, &Vantro15Store::listen_getTables, json::write(json::Value(json::Array{std::move(tables)})));
+    store.setPrintSetting(0, true);
+    deliver(store, &Vantro15Store::listen_getCurrentOrders,
+            json::write(json::Value(json::Array{std::move(headers), std::move(entries)})));
+}
+
+// "orderListUpdateById" for `order` with line 5's quantity set to `quantity`.
+std::string byIdPush(int order, double quantity)
+{
+    json::Array entries;
+    for (int line = 0; line < kEntriesPerOrder; ++line)
+        entries.push_back(entryMap(order, line, line == 5 ? quantity : 1.0));
+    return json::write(json::Value(json::Array{std::int64_t(order), headerMap(order), std::move(entries)}));
+}
+
+double readOnly(const std::string &text)
+{
+    const double start = threadMilliseconds();
+    simdjson::dom::parser parser;
+    json::Element root = parser.parse(text).value_unsafe();
+    const json::DomArray args = root.get_array().value_unsafe();
+    QList<OrderEntry> entries;
+    const OrderMaster header = OrderMaster::fromJson(args.at(1).value_unsafe());
+    for (json::Element element : args.at(2).get_array().value_unsafe())
+        entries.append(OrderEntry::fromJson(element));
+    const double spent = threadMilliseconds() - start;
+    return entries.size() + header.mOrderID.value_or(0) > 0 ? spent : 1e300;
+}
+
+// Runs `change`, then the event loop until the window has rendered its next frame.
+double toNextFrame(QQuickWindow &window, const std::function<void()> &change)
+{
+    bool swapped = false;
+    const auto connection = QObject::connect(&window, &QQuickWindow::frameSwapped, [&] { swapped = true; });
+    const double start = threadMilliseconds();
+    change();
+    window.requestUpdate();
+    while (!swapped)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    const double spent = threadMilliseconds() - start;
+    QObject::disconnect(connection);
+    return spent;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QSG_RENDER_LOOP", "basic");
+    qputenv("QT_QUICK_CONTROLS_STYLE", "Material");
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QGuiApplication app(argc, argv);
+    setConsoleSink([](const QString &) {});
+
+    QTemporaryDir dir;
+    Vantro15Store store(dir.filePath(QStringLiteral("tabivo.json")));
+    store.changeAppType(1);
+    AppShell shell;
+    RecordingNotificationService notifications;
+    RecordingHaptics haptics;
+    BellSound bell;
+    ScreenServices services(store, notifications, haptics, bell);
+    registerQmlTypes(&store, &shell, &services);
+    feed(store);
+
+    QQuickWindow window;
+    window.resize(1280, 800);
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport Tabivo\nOrderViewPage { width: 1280; height: 800 }", QUrl());
+    auto *page = qobject_cast<QQuickItem *>(component.create());
+    if (!page) {
+        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        return 1;
+    }
+    page->setParentItem(window.contentItem());
+    window.show();
+    auto *clock = engine.singletonInstance<SecondClock *>(QStringLiteral("Tabivo.Core"), QStringLiteral("SecondClock"));
+    clock->setFakeTime(QDateTime(QDate(2026, 12, 15), QTime(11, 30)));
+    for (int i = 0; i < 5; ++i)
+        toNextFrame(window, [] {});
+
+    double reading = 1e300, pushToFrame = 1e300, tickToFrame = 1e300, idleFrame = 1e300;
+    for (int round = 0; round < 20; ++round) {
+        // Order 2 is on screen (the second tile); each round changes its quantity again.
+        const std::string push = byIdPush(2, 2.0 + round);
+        reading = std::min(reading, readOnly(push));
+        pushToFrame = std::min(pushToFrame, toNextFrame(window, [&] {
+            deliver(store, &Vantro15Store::listen_OrderRefreshById, push);
+        }));
+        tickToFrame = std::min(tickToFrame, toNextFrame(window, [&] { clock->advance(1000); }));
+        idleFrame = std::min(idleFrame, toNextFrame(window, [] {}));
+    }
+    const double ratio = pushToFrame / reading;
+    std::printf("kitchen view, %d orders + %d entries, software renderer, 1280x800\n", kOrders,
+                kOrders * kEntriesPerOrder);
+    std::printf("(a) by-id push to next frame %7.2f ms  read push alone %7.2f ms  ratio %5.2fx  goal <= 2x  %s\n",
+                pushToFrame, reading, ratio, ratio <= 2 ? "ok" : "MISSED");
+    std::printf("(b) clock tick to next frame %7.2f ms  goal < 2 ms  %s\n", tickToFrame,
+                tickToFrame < 2 ? "ok" : "MISSED");
+    std::printf("    frame with no change %7.2f ms  frame budget 16.7 ms\n", idleFrame);
+    return 0;
+}

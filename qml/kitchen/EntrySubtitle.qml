@@ -1,0 +1,64 @@
+// The line under an entry's name: by order only the elapsed time; by entry the table, the order
+// id and the elapsed time in red, spread over the line.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import "../common"
+
+Item {
+    id: subtitle
+    property bool byOrder
+    property bool phone
+    property string tableName
+    property var orderId
+    property date openTime
+    property color textColor: "black"
+    // The time's own colour: red, unless the card itself is red.
+    property color timeColor: "#D32F2F"
+    readonly property int fontSize: phone ? 18 : 24
+
+    implicitHeight: byOrder ? elapsedOnly.implicitHeight : spread.implicitHeight
+
+    ElapsedLabel {
+        id: elapsedOnly
+        objectName: "subtitleElapsed"
+        visible: subtitle.byOrder
+        width: parent.width
+        prefix: "elapsed:"
+        from: subtitle.openTime
+        color: subtitle.textColor
+        font.pixelSize: subtitle.fontSize
+        elide: Text.ElideRight
+    }
+    RowLayout {
+        id: spread
+        visible: !subtitle.byOrder
+        width: parent.width
+        Label {
+            objectName: "subtitleTable"
+            Layout.fillWidth: true
+            Layout.minimumWidth: implicitWidth
+            text: "table:" + subtitle.tableName
+            color: subtitle.textColor
+            font.pixelSize: subtitle.fontSize
+            elide: Text.ElideRight
+        }
+        Label {
+            objectName: "subtitleOrder"
+            Layout.fillWidth: true
+            Layout.minimumWidth: implicitWidth
+            text: "order:" + subtitle.orderId
+            color: subtitle.textColor
+            font.pixelSize: subtitle.fontSize
+            elide: Text.ElideRight
+        }
+        ElapsedLabel {
+            objectName: "subtitleTime"
+            Layout.fillWidth: true
+            visible: !subtitle.byOrder
+            from: subtitle.openTime
+            color: subtitle.timeColor
+            font.pixelSize: subtitle.fontSize
+        }
+    }
+}

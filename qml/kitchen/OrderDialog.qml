@@ -1,0 +1,89 @@
+// The order dialog of a tile: the order's waiting entries (all of them while "Show all" is on),
+// a close button, the "Show all" switch and "Ready All", which serves the waiting entries the
+// tile showed. It closes on its close button, on "Ready All" and on a tap outside.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Tabivo.Core
+import "../components"
+import "../components/Icons.js" as Icons
+
+FlatDialog {
+    id: dialog
+    property string tableName
+    property var orderId
+    property var waitingIds: []
+    property bool phone: false
+    property bool drawer: false
+    property bool showAll: false
+    signal showAllToggled(bool on)
+
+    objectName: "orderDialog"
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    modal: true
+    title: "table: " + tableName
+    width: Math.min(550 + leftPadding + rightPadding, parent ? parent.width - 16 : 600)
+    height: Math.min(implicitHeight, parent ? parent.height - 16 : 600)
+
+    function readyAll() {
+        Store.serveKitchenEntries(waitingIds)
+        Util.hapticResponse()
+        close()
+    }
+
+    contentItem: OrderEntryList {
+        objectName: "dialogEntries"
+        implicitHeight: Math.max(contentHeight, 80)
+        orderId: dialog.orderId
+        waitingOnly: !dialog.showAll
+        phone: dialog.phone
+    }
+
+    footer: RowLayout {
+        implicitHeight: 70
+        spacing: 8
+        Item { Layout.fillWidth: true }
+        AppToolButton {
+            objectName: "closeDialogButton"
+            label: "close dialog"
+            icon.source: Icons.url("backspace")
+            icon.width: 40
+            icon.height: 40
+            icon.color: "#D32F2F"
+            Layout.preferredWidth: 64
+            Layout.preferredHeight: 64
+            onClicked: {
+                Util.hapticResponse()
+                dialog.close()
+            }
+        }
+        Item { Layout.fillWidth: true }
+        Switch {
+            objectName: "showAllSwitch"
+            text: "Show all"
+            font.capitalization: Font.MixedCase
+            checked: dialog.showAll
+            onToggled: dialog.showAllToggled(checked)
+            Accessible.name: text
+            Accessible.onPressAction: { toggle(); toggled() }
+        }
+        Item { Layout.fillWidth: true }
+        AppButton {
+            objectName: "readyAllButton"
+            text: "Ready All"
+            font.pixelSize: dialog.drawer ? 20 : 25
+            Layout.preferredWidth: dialog.drawer ? 150 : (dialog.phone ? 140 : 200)
+            Layout.preferredHeight: dialog.drawer ? 50 : 70
+            Material.foreground: "white"
+            // Drawn here: the style's raised background vanishes under the software renderer.
+            background: Rectangle {
+                radius: 4
+                color: "#D32F2F"
+            }
+            onClicked: dialog.readyAll()
+        }
+        Item { Layout.fillWidth: true }
+    }
+}

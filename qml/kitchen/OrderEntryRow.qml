@@ -1,0 +1,149 @@
+// One row of an entry list: the entry card (leading mark or picture, state mark and name, the
+// subtitle of the layout, the quantity badge) and one line per modifier. A tap serves a waiting
+// entry or makes a served one wait again; an entry without modifiers can also be swiped away to
+// do the same. Inside a tile (`nested`) neither does anything.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Controls.impl
+import QtQuick.Layouts
+import Tabivo.Core
+import "../common"
+import "../components/Icons.js" as Icons
+
+SwipeDelegate {
+    id: row
+    required property int index
+    required property var entryId
+    required property var orderId
+    required property string name
+    required property bool served
+    required property bool seen
+    required property bool voided
+    required property int quantity
+    required property string tableName
+    required property date openTime
+    required property var modifiers
+    required property bool hasModifiers
+    property bool nested: false
+    property bool phone: false
+
+    readonly property color cardColor: voided ? "#C62828" : (Material.theme === Material.Dark ? "#3A3A3A" : "#EEEEEE")
+    readonly property color textColor: voided ? "white" : Material.foreground
+    readonly property string stateText: voided ? "canceled" : (served ? "served" : (seen ? "seen" : "new"))
+
+    objectName: "entryRow_" + entryId
+    width: ListView.view ? ListView.view.width : implicitWidth
+    padding: 8
+    // Nested in a tile the row takes no touch: a tap anywhere on the tile opens its order.
+    enabled: !nested
+    swipe.enabled: !nested && !hasModifiers
+    onClicked: Store.popOrderDetails(nested, entryId)
+    swipe.onCompleted: {
+        Store.popOrderDetails(nested, entryId)
+        swipe.close()
+    }
+
+    Accessible.role: Accessible.Button
+    Accessible.name: name
+    Accessible.description: stateText + ", quantity " + quantity + ", table " + tableName + ", order " + orderId
+                            + (modifiers.length > 0 ? ", " + modifiers.join(", ") : "")
+    Accessible.onPressAction: clicked()
+
+    background: Rectangle {
+        radius: 4
+        color: row.cardColor
+    }
+    swipe.right: Rectangle {
+        width: row.width
+        height: row.height
+        color: "#2E7D32"
+        Label {
+            anchors.right: parent.right
+            anchors.rightMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            text: row.served ? "wait" : "served"
+            color: "white"
+            font.bold: true
+        }
+    }
+
+    contentItem: ColumnLayout {
+        spacing: 2
+        RowLayout {
+            spacing: 8
+            OrderViewLeading {
+                voided: row.voided
+                served: row.served
+                seen: row.seen
+                textColor: row.textColor
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 0
+                RowLayout {
+                    Layout.fillWidth: true
+                    StateMark {
+                        objectName: "stateMark"
+                        served: row.served
+                        seen: row.seen
+                        textColor: row.textColor
+                    }
+                    Label {
+                        objectName: "entryName"
+                        Layout.fillWidth: true
+                        text: row.name
+                        elide: Text.ElideRight
+                        color: row.textColor
+                        font.pixelSize: row.phone ? 17 : 23
+                        font.bold: !row.served
+                        font.strikeout: row.served
+                    }
+                }
+                EntrySubtitle {
+                    Layout.fillWidth: true
+                    byOrder: Store.kitchenview_isShowByOrder
+                    phone: row.phone
+                    tableName: row.tableName
+                    orderId: row.orderId
+                    openTime: row.openTime
+                    textColor: row.textColor
+                    timeColor: row.voided ? "white" : "#D32F2F"
+                }
+            }
+            Rectangle {
+                objectName: "quantityBadge"
+                implicitWidth: 40
+                implicitHeight: 40
+                radius: 20
+                color: row.served || (row.voided && !row.hasModifiers) ? "#9E9E9E" : "#D32F2F"
+                Label {
+                    anchors.centerIn: parent
+                    text: row.quantity
+                    color: "white"
+                    font.bold: true
+                }
+            }
+        }
+        Repeater {
+            model: row.modifiers
+            delegate: RowLayout {
+                required property string modelData
+                Layout.leftMargin: 64
+                spacing: 6
+                IconImage {
+                    source: Icons.url("description")
+                    sourceSize: Qt.size(16, 16)
+                    color: row.textColor
+                }
+                Label {
+                    text: modelData
+                    color: row.textColor
+                    font.pixelSize: 14
+                    font.bold: !row.served
+                    font.strikeout: row.served
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,188 @@
+// The tile of one kitchen order (`OrderListTile`), used by the kitchen view's grid and by the
+// table map's order-change drawer.
+//
+// Interface. Use it as the delegate of a `KitchenTileModel`: its required properties are the
+// model's roles (`index` is the order's position in the store's `kitchenOrders`, which
+// `Store.orderChecked` takes). Set:
+//   variant    OrderListTile.KitchenView (default) or OrderListTile.TableMapDrawer. The drawer
+//              variant shows a room-service mark once the order is checked, a smaller title and
+//              "Ready All" button, the nested entry list on every kitchen viewer (phone or not),
+//              and prints "disable bell" when drawn with the total seen at its last tap or with
+//              nothing ordered.
+//   phone      the device is a phone: on the kitchen view no nested list, and portrait is held.
+// A tile whose order has no waiting entry draws nothing (an empty cell keeps its place).
+// A tap checks the order off, gives button feedback and opens the order dialog; when that
+// closes, by any means, every entry of the order gets the seen mark. `dialog` is the open order
+// dialog, or null.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Controls.impl
+import QtQuick.Layouts
+import Tabivo.Core
+import "../common"
+import "../components/Icons.js" as Icons
+
+AbstractButton {
+    id: tile
+
+    enum Variant { KitchenView, TableMapDrawer }
+
+    required property int index
+    required property var orderId
+    required property string tableName
+    required property bool orderChecked
+    required property bool seenAny
+    required property int waitingCount
+    required property int total
+    required property date waitingSince
+    required property var waitingIds
+    required property bool hasWaiting
+
+    property int variant: OrderListTile.KitchenView
+    property bool phone: false
+    // The order dialog's "Show all" switch, kept by the tile while it lives.
+    property bool showAll: false
+    readonly property alias dialog: dialogLoader.item
+    // Drawer variant: the total at the last tap (-1: not tapped yet).
+    property int rememberedTotal: -1
+
+    readonly property bool drawer: variant === OrderListTile.TableMapDrawer
+    // 1: the kitchen viewer's application type.
+    readonly property bool kitchenViewer: Store.appType === 1
+    readonly property bool showNested: hasWaiting && kitchenViewer && (drawer || !phone)
+    // The opening time: the tile's own creation during its first second, then the first waiting
+    // entry's "openOrderTime".
+    property date createdAt: SecondClock.currentTime()
+    readonly property bool pastFirstSecond: SecondClock.now.getTime() - createdAt.getTime() >= 1000
+    readonly property date openTime: pastFirstSecond ? waitingSince : createdAt
+    readonly property string stateText: KitchenView.tileState(orderChecked, seenAny)
+
+    objectName: "orderTile_" + orderId
+    enabled: hasWaiting
+    padding: 10
+    focusPolicy: Qt.StrongFocus
+
+    Accessible.role: Accessible.Button
+    Accessible.name: hasWaiting ? "table: " + tableName : ""
+    Accessible.description: hasWaiting ? stateText + ", " + waitingCount + "/" + total + " waiting, " + elapsed.text : ""
+    Accessible.onPressAction: clicked()
+
+    Component.onCompleted: {
+        if (phone)
+            AppShell.setPortraitLocked(true)
+        if (drawer)
+            KitchenView.drawerBellDisabled(total, rememberedTotal)
+    }
+    onTotalChanged: if (drawer) KitchenView.drawerBellDisabled(total, rememberedTotal)
+
+    onClicked: {
+        Store.orderChecked(index)
+        Util.hapticResponse()
+        if (drawer)
+            rememberedTotal = total
+        dialogLoader.active = true
+        dialogLoader.item.open()
+    }
+
+    background: Rectangle {
+        visible: tile.hasWaiting
+        radius: 5
+        color: tile.Material.theme === Material.Dark ? "#2A2A2A" : "white"
+        border.width: tile.visualFocus ? 2 : 1
+        border.color: tile.visualFocus ? tile.Material.accent : "#9E9E9E"
+    }
+
+    contentItem: ColumnLayout {
+        visible: tile.hasWaiting
+        spacing: 6
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+            IconImage {
+                objectName: "infoMark"
+                visible: !tile.orderChecked
+                source: Icons.url("info")
+                color: "#D32F2F"
+                sourceSize: Qt.size(32, 32)
+            }
+            IconImage {
+                objectName: "roomServiceMark"
+                visible: tile.drawer && tile.orderChecked
+                source: Icons.url("room_service")
+                color: tile.Material.foreground
+                sourceSize: Qt.size(32, 32)
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 0
+                Label {
+                    objectName: "tileTitle"
+                    Layout.fillWidth: true
+                    text: "table: " + tile.tableName
+                    font.pixelSize: tile.drawer ? 23 : 30
+                    font.bold: true
+                    elide: Text.ElideRight
+                }
+                ElapsedLabel {
+                    id: elapsed
+                    objectName: "tileElapsed"
+                    visible: tile.hasWaiting
+                    from: tile.openTime
+                    color: "#D32F2F"
+                    font.pixelSize: 20
+                }
+            }
+            Rectangle {
+                implicitWidth: 80
+                implicitHeight: 80
+                radius: 40
+                color: "#D32F2F"
+                Label {
+                    objectName: "tileBadge"
+                    anchors.centerIn: parent
+                    text: tile.waitingCount + "/" + tile.total
+                    color: "white"
+                    font.pixelSize: 22
+                    font.bold: true
+                }
+            }
+        }
+        Rectangle {
+            visible: tile.showNested
+            Layout.fillWidth: true
+            implicitHeight: 1
+            color: "#9E9E9E"
+        }
+        Loader {
+            objectName: "nestedList"
+            active: tile.showNested
+            visible: active
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            sourceComponent: OrderEntryList {
+                orderId: tile.orderId
+                nested: true
+                phone: tile.phone
+            }
+        }
+    }
+
+    Loader {
+        id: dialogLoader
+        active: false
+        sourceComponent: OrderDialog {
+            tableName: tile.tableName
+            orderId: tile.orderId
+            waitingIds: tile.waitingIds
+            phone: tile.phone
+            drawer: tile.drawer
+            showAll: tile.showAll
+            onShowAllToggled: (on) => tile.showAll = on
+            onClosed: {
+                Store.markOrderSeen(tile.orderId)
+                Qt.callLater(() => { dialogLoader.active = false })
+            }
+        }
+    }
+}

@@ -1,0 +1,17 @@
+// The state mark of a kitchen entry: a done mark once served, a timer once the kitchen has seen
+// it, else a red "new" mark.
+import QtQuick
+import QtQuick.Controls.impl
+import "../components/Icons.js" as Icons
+
+IconImage {
+    property bool served
+    property bool seen
+    property color textColor: "black"
+
+    readonly property string state_: served ? "served" : (seen ? "seen" : "new")
+    source: Icons.url(served ? "check" : (seen ? "timer" : "new_mark"))
+    color: state_ === "new" ? "#D32F2F" : textColor
+    sourceSize: Qt.size(24, 24)
+    Accessible.ignored: true
+}

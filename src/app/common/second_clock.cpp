@@ -1,0 +1,88 @@
+#include "second_clock.h"
+
+#include "console.h"
+#include "date_helpers.h"
+
+namespace tabivo {
+
+SecondClock::SecondClock(QObject *parent) : QObject(parent), m_now(QDateTime::currentDateTime())
+{
+    m_timer.setInterval(1000);
+    m_timer.setTimerType(Qt::CoarseTimer);
+    connect(&m_timer, &QTimer::timeout, this, &SecondClock::tick);
+}
+
+QDateTime SecondClock::currentTime() const
+{
+    return m_fake ? m_now : QDateTime::currentDateTime();
+}
+
+void SecondClock::acquire()
+{
+    ++m_holders;
+    if (m_holders == 1 && !m_fake) {
+        // A text shown after a long pause must not read a stale time for up to a second.
+        m_now = QDateTime::currentDateTime();
+        emit nowChanged();
+    }
+    updateRunning();
+}
+
+void SecondClock::release()
+{
+    if (m_holders == 0) {
+        printLine(QStringLiteral("SecondClock: release without acquire"));
+        return;
+    }
+    --m_holders;
+    updateRunning();
+}
+
+QString SecondClock::elapsedSince(const QDateTime &from, const QDateTime &now) const
+{
+    return getDifftime(from.isValid() ? DateTime(from) : DateTime(), now);
+}
+
+void SecondClock::setFakeTime(const QDateTime &time)
+{
+    m_fake = true;
+    m_now = time;
+    updateRunning();
+    emit nowChanged();
+}
+
+void SecondClock::useRealTime()
+{
+    m_fake = false;
+    m_now = QDateTime::currentDateTime();
+    updateRunning();
+    emit nowChanged();
+}
+
+void SecondClock::advance(int ms)
+{
+    if (!m_fake)
+        return;
+    m_now = m_now.addMSecs(ms);
+    emit nowChanged();
+}
+
+void SecondClock::tick()
+{
+    m_now = QDateTime::currentDateTime();
+    emit nowChanged();
+}
+
+void SecondClock::updateRunning()
+{
+    const bool run = m_holders > 0 && !m_fake;
+    if (run == m_timer.isActive())
+        return;
+    if (run)
+        m_timer.start();
+    else
+        m_timer.stop();
+    emit runningChanged();
+}
+
+} // namespace tabivo

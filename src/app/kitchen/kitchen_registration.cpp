@@ -1,0 +1,22 @@
+#include "kitchen_registration.h"
+
+#include "kitchen_entry_model.h"
+#include "kitchen_history_model.h"
+#include "kitchen_tile_model.h"
+#include "kitchen_view.h"
+
+#include <QQmlEngine>
+
+namespace tabivo::kitchen {
+
+void registerKitchenTypes(const char *uri)
+{
+    qmlRegisterType<KitchenTileModel>(uri, 1, 0, "KitchenTileModel");
+    qmlRegisterType<KitchenEntryModel>(uri, 1, 0, "KitchenEntryModel");
+    qmlRegisterType<KitchenHistoryModel>(uri, 1, 0, "KitchenHistoryModel");
+    qmlRegisterSingletonType<KitchenView>(uri, 1, 0, "KitchenView", [](QQmlEngine *, QJSEngine *) -> QObject * {
+        return new KitchenView;
+    });
+}
+
+} // namespace tabivo::kitchen

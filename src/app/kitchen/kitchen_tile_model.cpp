@@ -1,0 +1,90 @@
+#include "kitchen_tile_model.h"
+
+#include "vantro15store.h"
+
+namespace tabivo::kitchen {
+
+namespace {
+
+QVariantList idList(const QList<qint64> &ids)
+{
+    QVariantList list;
+    list.reserve(ids.size());
+    for (qint64 id : ids)
+        list.append(id);
+    return list;
+}
+
+} // namespace
+
+TableNameOf storeTableName(const Vantro15Store &store)
+{
+    return [&store](std::optional<qint64> tableId) {
+        return store.getTableName(tableId ? QVariant(*tableId) : QVariant());
+    };
+}
+
+QObject *KitchenTileModel::store() const
+{
+    return m_store.data();
+}
+
+void KitchenTileModel::setStore(QObject *store)
+{
+    auto *typed = qobject_cast<Vantro15Store *>(store);
+    if (typed == m_store)
+        return;
+    if (m_store)
+        disconnect(m_store, nullptr, this, nullptr);
+    m_store = typed;
+    if (m_store) {
+        connect(m_store, &Vantro15Store::kitchenOrdersChanged, this, &KitchenTileModel::refresh);
+        connect(m_store, &Vantro15Store::kitchenOrderDetailsChanged, this, &KitchenTileModel::refresh);
+        connect(m_store, &Vantro15Store::tableMastersChanged, this, &KitchenTileModel::refresh);
+    }
+    emit storeChanged();
+    refresh();
+}
+
+void KitchenTileModel::refresh()
+{
+    QList<TileRow> next;
+    if (m_store)
+        next = tileRows(m_store->kitchenOrders(), m_store->kitchenOrderDetails(), storeTableName(*m_store));
+    patchRows(m_rows, std::move(next), [](const TileRow &row) { return row.orderId; });
+}
+
+int KitchenTileModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+QVariant KitchenTileModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const TileRow &row = m_rows[index.row()];
+    switch (role) {
+    case OrderIdRole: return row.orderId;
+    case TableNameRole: return row.tableName;
+    case CheckedRole: return row.checked;
+    case WaitingCountRole: return row.waiting;
+    case TotalRole: return row.total;
+    case WaitingSinceRole: return row.waitingSince;
+    case WaitingIdsRole: return idList(row.waitingIds);
+    case HasWaitingRole: return row.waiting > 0;
+    case SeenAnyRole: return row.seenAny;
+    }
+    return {};
+}
+
+QHash<int, QByteArray> KitchenTileModel::roleNames() const
+{
+    return {{OrderIdRole, "orderId"},         {TableNameRole, "tableName"},
+            {CheckedRole, "orderChecked"},         {WaitingCountRole, "waitingCount"},
+            {TotalRole, "total"},             {WaitingSinceRole, "waitingSince"},
+            {WaitingIdsRole, "waitingIds"},   {HasWaitingRole, "hasWaiting"},
+            {SeenAnyRole, "seenAny"}};
+}
+
+} // namespace tabivo::kitchen

@@ -1,0 +1,198 @@
+// The kitchen view against the fixture orders: tiles, the order dialog and its ways to close,
+// "Ready All" and the serve toggle (read back from a stand-in hub), the entry rows of both
+// layouts, and the elapsed time on the shared clock (faked).
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import "finders.js" as Finders
+import Tabivo
+import Tabivo.Core
+import Tabivo.Test
+
+Item {
+    id: root
+    width: 1280
+    height: 800
+
+    Component { id: pageComponent; OrderViewPage {} }
+
+    TestCase {
+        name: "KitchenView"
+        when: windowShown
+
+        property var page
+        readonly property date fakeNow: new Date(2026, 11, 15, 11, 12, 34)
+
+        function initTestCase() {
+            Fixture.setStoredOptions({ server: "127.0.0.1:9", appType: 1 })
+            Fixture.loadRestaurant()
+            Store.setPrintSetting(0, true)
+        }
+        function cleanupTestCase() {
+            KitchenFixture.disconnectRecordingHub()
+            KitchenFixture.clearOrders()
+            Store.setPrintSetting(0, false)
+            SecondClock.useRealTime()
+        }
+        function init() {
+            SecondClock.setFakeTime(fakeNow)
+            KitchenFixture.clearOrders()
+            KitchenFixture.loadOrders()
+            verify(KitchenFixture.connectRecordingHub(), "stand-in hub connected")
+            if (!Store.kitchenview_isShowByOrder)
+                Store.switchKitchenViewLayout()
+            page = createTemporaryObject(pageComponent, root, { width: root.width, height: root.height })
+            verify(page)
+        }
+        function cleanup() {
+            KitchenFixture.disconnectRecordingHub()
+        }
+
+        function child(parent, name) {
+            let found = null
+            tryVerify(() => (found = Finders.find(parent, name)) !== null, 2000, "no " + name)
+            return found
+        }
+        function openDialog(orderId) {
+            const tile = child(page, "orderTile_" + orderId)
+            mouseClick(tile)
+            tryVerify(() => tile.dialog !== null, 2000, "no order dialog")
+            const dialog = tile.dialog
+            tryCompare(dialog, "opened", true)
+            return dialog
+        }
+        function seenMarks(orderId) {
+            const details = Store.kitchenOrderDetailsModel
+            const marks = []
+            for (let i = 0; i < details.count; ++i) {
+                const entry = details.get(i)
+                if (entry.mOrderID === orderId)
+                    marks.push(entry.mIsMenuItemServer === true)
+            }
+            return marks
+        }
+
+        function test_tileShowsWaitingOverTotal() {
+            const tile = child(page, "orderTile_101")
+            compare(child(tile, "tileBadge").text, "3/5")
+            compare(child(tile, "tileTitle").text, "table: T7")
+            verify(child(tile, "infoMark").visible)
+            // An order whose entries were all served before the list came has no cell.
+            compare(Finders.find(page, "orderTile_102"), null)
+            compare(child(child(page, "orderTile_104"), "tileBadge").text, "2/4")
+        }
+
+        function test_tileIsAButtonThatSaysItsState() {
+            const tile = child(page, "orderTile_101")
+            compare(tile.Accessible.role, Accessible.Button)
+            verify(tile.Accessible.name.indexOf("T7") >= 0, tile.Accessible.name)
+            const description = tile.Accessible.description
+            verify(description.indexOf("new") >= 0 && description.indexOf("3/5") >= 0, description)
+            verify(/\d\d:\d\d:\d\d/.test(description), description)
+            const dialog = openDialog(101)
+            compare(child(dialog, "closeDialogButton").Accessible.name, "close dialog")
+            compare(child(dialog, "showAllSwitch").Accessible.name, "Show all")
+            compare(child(dialog, "readyAllButton").Accessible.name, "Ready All")
+            child(dialog, "closeDialogButton").clicked()
+            tryVerify(() => tile.Accessible.description.indexOf("opened") >= 0, 2000, tile.Accessible.description)
+        }
+
+        function test_readyAllServesTheWaitingEntriesInOneRequest() {
+            const tile = child(page, "orderTile_101")
+            const dialog = openDialog(101)
+            mouseClick(child(dialog, "readyAllButton"))
+            tryCompare(KitchenFixture.invocations("setServeOrder"), "length", 1)
+            const args = JSON.parse(KitchenFixture.invocations("setServeOrder")[0])
+            const maps = JSON.parse(args[0])
+            compare(maps.map(map => map.orderEntryId), [1013, 1014, 1015])
+            compare(args[1], true)
+            // Served here: the cell stays, empty, and the next tile keeps its place.
+            const next = child(page, "orderTile_103")
+            const nextX = next.parent.x
+            tryCompare(tile, "hasWaiting", false)
+            compare(tile.contentItem.visible, false)
+            compare(tile.background.visible, false)
+            compare(child(page, "orderTile_103").parent.x, nextX)
+        }
+
+        function test_showAllStrikesServedEntriesAndATapMakesOneWaitAgain() {
+            const dialog = openDialog(104)
+            verify(Finders.find(dialog, "entryRow_1043") === null, "served entry hidden at first")
+            mouseClick(child(dialog, "showAllSwitch"))
+            const row = child(dialog, "entryRow_1043")
+            const name = child(row, "entryName")
+            compare(name.font.strikeout, true)
+            compare(name.font.bold, false)
+            mouseClick(row)
+            tryCompare(KitchenFixture.invocations("setServeOrder"), "length", 1)
+            const args = JSON.parse(KitchenFixture.invocations("setServeOrder")[0])
+            compare(JSON.parse(args[0])[0].orderEntryId, 1043)
+            compare(args[1], false)
+            tryCompare(row, "served", false)
+            compare(name.font.strikeout, false)
+        }
+
+        function test_closingTheDialogMarksTheOrderSeen_data() {
+            return [{ tag: "close button" }, { tag: "Ready All" }, { tag: "tap outside" }]
+        }
+        function test_closingTheDialogMarksTheOrderSeen(data) {
+            compare(seenMarks(103), [false, false])
+            const dialog = openDialog(103)
+            if (data.tag === "close button")
+                mouseClick(child(dialog, "closeDialogButton"))
+            else if (data.tag === "Ready All")
+                mouseClick(child(dialog, "readyAllButton"))
+            else
+                mouseClick(root, 4, root.height - 4)
+            const tile = child(page, "orderTile_103")
+            tryVerify(() => tile.dialog === null, 2000, "dialog gone")
+            compare(seenMarks(103), [true, true])
+            compare(seenMarks(101).indexOf(true), -1)
+        }
+
+        function test_subtitleOfEachLayout() {
+            const dialog = openDialog(101)
+            const byOrder = child(dialog, "entryRow_1013")
+            compare(child(byOrder, "subtitleElapsed").visible, true)
+            compare(child(byOrder, "subtitleElapsed").text, "elapsed:00:08:04")
+            compare(child(byOrder, "subtitleTable").visible, false)
+            dialog.close()
+            const tile = child(page, "orderTile_101")
+            tryVerify(() => tile.dialog === null, 2000, "dialog gone")
+
+            mouseClick(child(page, "layoutButton"))
+            compare(Store.kitchenview_isShowByOrder, false)
+            const row = child(child(page, "entryList"), "entryRow_1013")
+            compare(child(row, "subtitleElapsed").visible, false)
+            compare(child(row, "subtitleTable").text, "table:T7")
+            compare(child(row, "subtitleOrder").text, "order:101")
+            compare(child(row, "subtitleTime").text, "00:08:04")
+        }
+
+        function test_voidedEntryShowsCanceledOnARedCard() {
+            compare(Store.showImageStaff, false)
+            mouseClick(child(page, "layoutButton"))
+            const row = child(child(page, "entryList"), "entryRow_1042")
+            verify(child(row, "canceledMark").visible)
+            compare(row.background.color.toString(), "#c62828")
+            const other = child(child(page, "entryList"), "entryRow_1041")
+            compare(child(other, "canceledMark").visible, false)
+        }
+
+        function test_newTileCountsFromZeroThenFromItsFirstWaitingEntry() {
+            const elapsed = child(child(page, "orderTile_103"), "tileElapsed")
+            compare(elapsed.text, "00:00:00")
+            SecondClock.advance(1000)
+            compare(elapsed.text, "00:08:05") // since 11:04:30, the first waiting entry
+            SecondClock.advance(1000)
+            compare(elapsed.text, "00:08:06")
+        }
+
+        function test_pushThatServesAnEntryUpdatesItsTile() {
+            const tile = child(page, "orderTile_101")
+            KitchenFixture.pushOrderById("order_101_served.json")
+            tryCompare(child(page, "orderTile_101"), "waitingCount", 2)
+            compare(child(child(page, "orderTile_101"), "tileBadge").text, "2/5")
+        }
+    }
+}

@@ -1,0 +1,70 @@
+// Not a test: renders the kitchen view into PNG files for review (scripts/screenshots.sh): by
+// order with new, opened and partly served tiles, by entry, the order dialog with "Show all" on,
+// and the history.
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Tabivo
+import Tabivo.Core
+import Tabivo.Test
+import "../qml/finders.js" as Finders
+
+Item {
+    id: root
+    width: Fixture.screenSize().width
+    height: Fixture.screenSize().height
+
+    Component { id: pageComponent; OrderViewPage {} }
+
+    TestCase {
+        name: "KitchenScreenshots"
+        when: windowShown
+
+        property string prefix: Fixture.screenshotDir() + "/" + (root.width < root.height ? "phone" : "tablet")
+                                + "-" + KitchenFixture.theme() + "-kitchen-"
+
+        function shot(name) {
+            wait(400) // let popups finish opening
+            grabImage(root).save(prefix + name + ".png")
+        }
+
+        function test_kitchen() {
+            Fixture.setStoredOptions({ server: "127.0.0.1:9", appType: 1 })
+            Fixture.loadRestaurant()
+            Store.setPrintSetting(0, true)
+            SecondClock.setFakeTime(new Date(2026, 11, 15, 11, 12, 34))
+            KitchenFixture.clearOrders()
+            KitchenFixture.loadOrders()
+            // Order 103 has been opened; order 104 is partly served.
+            Store.orderChecked(1)
+            Store.markOrderSeen(103)
+            const page = createTemporaryObject(pageComponent, root, { width: root.width, height: root.height })
+            SecondClock.advance(1000)
+            shot("by-order")
+
+            const tile = Finders.find(page, "orderTile_101")
+            mouseClick(tile)
+            tryVerify(() => tile.dialog !== null)
+            const dialog = tile.dialog
+            tryCompare(dialog, "opened", true)
+            mouseClick(Finders.find(dialog, "showAllSwitch"))
+            shot("order-dialog")
+            dialog.close()
+            tryVerify(() => tile.dialog === null)
+
+            mouseClick(Finders.find(page, "historyButton"))
+            tryVerify(() => page.historyDialog !== null)
+            tryCompare(page.historyDialog, "opened", true)
+            shot("history")
+            page.historyDialog.close()
+            tryVerify(() => page.historyDialog === null)
+
+            Store.switchKitchenViewLayout()
+            shot("by-entry")
+            Store.switchKitchenViewLayout()
+            KitchenFixture.clearOrders()
+            Store.setPrintSetting(0, false)
+            SecondClock.useRealTime()
+        }
+    }
+}

@@ -1,0 +1,188 @@
+// A kitchen viewer against the demo POS server: an order that a staff device sends appears as a
+// tile on the kitchen view, and "Ready All" on the viewer serves it on the server (which pushes
+// the order back with its entries served).
+#include "app_shell.h"
+#include "bell_sound.h"
+#include "haptics.h"
+#include "hub_connection.h"
+#include "kitchen_filter.h"
+#include "order_send.h"
+#include "qml_registration.h"
+#include "recording_notification_service.h"
+#include "screen_services.h"
+#include "vantro15store.h"
+
+#include <QCoroTask>
+#include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(TabivoPlugin)
+
+using namespace tabivo;
+
+namespace {
+
+quint16 freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+bool acceptsConnections(quint16 port)
+{
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    return socket.waitForConnected(200);
+}
+
+QQuickItem *findItem(QQuickItem *root, const QString &name)
+{
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem *child : root->childItems())
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    return nullptr;
+}
+
+// A menu item that goes to some kitchen printer, and a table, from what the viewer loaded.
+const MenuItem *kitchenItem(const Vantro15Store &store)
+{
+    for (const MenuItem &item : store.menuItems()) {
+        for (int printer = 1; printer <= 12; ++printer) {
+            if (kitchen::printsOn(item, printer))
+                return &item;
+        }
+    }
+    return nullptr;
+}
+
+bool allServed(const Vantro15Store &store, qint64 orderId)
+{
+    int count = 0;
+    for (const OrderEntry &entry : store.orderEntries()) {
+        if (entry.mOrderID != orderId)
+            continue;
+        ++count;
+        if (entry.mIsServed != true)
+            return false;
+    }
+    return count > 0;
+}
+
+} // namespace
+
+class TestKitchenDemoView : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+    QProcess m_server;
+    quint16 m_port = 0;
+
+    QQuickItem *item(QQuickWindow *window, const QString &name) { return findItem(window->contentItem(), name); }
+    void click(QQuickWindow *window, QQuickItem *target)
+    {
+        QVERIFY(target);
+        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+    }
+
+    // The staff device: its own hub link, sending one line of `menuItem` for `tableId`.
+    qint64 sendOrderAsStaff(const MenuItem &menuItem, qint64 tableId, const QList<TableMaster> &tables)
+    {
+        signalr::HubConnection staff(QUrl(QStringLiteral("http://127.0.0.1:%1/core/vantro").arg(m_port)));
+        QCoro::waitFor(staff.start());
+        OrderMaster header = OrderMaster::blank();
+        header.mTableID = tableId;
+        OrderEntry line = OrderEntry::blank();
+        line.mMenuItemID = menuItem.mMenuItemID;
+        line.mMenuItemName = menuItem.mName;
+        line.mMenuItemPrice = menuItem.mPrice;
+        line.mQuantity = 2.0;
+        line.mOpenOrderTime = QDateTime::currentDateTime();
+        QList<OrderEntry> cart{line};
+        const sending::Payload payload =
+            prepareSend(header, cart, {false, 2, 0.0, 0.0, tableId, tables, QDateTime::currentDateTime()});
+        const json::Value reply = QCoro::waitFor(staff.invoke(QStringLiteral("sendOrder"),
+                                                              {payload.headerText, payload.linesText}));
+        QCoro::waitFor(staff.stop());
+        return reply.isInt() ? reply.toInt() : -1;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_port = freePort();
+        m_server.setProgram(QStringLiteral(DEMO_SERVER));
+        m_server.setArguments({QStringLiteral("--port"), QString::number(m_port), QStringLiteral("--admin-port"),
+                               QStringLiteral("0")});
+        m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_server.start();
+        QVERIFY(m_server.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(acceptsConnections(m_port), 20000);
+    }
+    void cleanupTestCase()
+    {
+        m_server.terminate();
+        if (!m_server.waitForFinished(5000))
+            m_server.kill();
+    }
+
+    void aStaffOrderBecomesATileAndReadyAllServesItOnTheServer()
+    {
+        Vantro15Store store(m_dir.filePath(QStringLiteral("tabivo.json")));
+        store.preferences().write(QStringLiteral("server"), QStringLiteral("127.0.0.1:%1").arg(m_port));
+        store.preferences().write(QStringLiteral("appType"), qint64(1));
+        for (int printer = 0; printer < 12; ++printer)
+            store.setPrintSetting(printer, true);
+        store.preferences().sync();
+        AppShell shell;
+        RecordingNotificationService notifications;
+        RecordingHaptics haptics;
+        BellSound bell;
+        ScreenServices services(store, notifications, haptics, bell);
+        registerQmlTypes(&store, &shell, &services);
+
+        QQmlApplicationEngine engine;
+        engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Tabivo/Main.qml")));
+        QCOMPARE(engine.rootObjects().size(), 1);
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+        QVERIFY(window && QTest::qWaitForWindowExposed(window));
+
+        QTRY_VERIFY_WITH_TIMEOUT(store.isConnected() && !store.tableMasters().isEmpty()
+                                     && kitchenItem(store) != nullptr, 30000);
+        click(window, item(window, QStringLiteral("powerButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(window, QStringLiteral("OrderViewPage")) != nullptr, 10000);
+
+        const MenuItem menuItem = *kitchenItem(store);
+        const qint64 orderId = sendOrderAsStaff(menuItem, *store.tableMasters().first().mTableMasterID,
+                                                store.tableMasters());
+        QVERIFY(orderId > 0);
+
+        const QString tileName = QStringLiteral("orderTile_%1").arg(orderId);
+        QQuickItem *tile = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((tile = item(window, tileName)) != nullptr, 10000);
+        QTRY_VERIFY(tile->property("hasWaiting").toBool());
+        click(window, tile);
+        QQuickItem *readyAll = nullptr;
+        QTRY_VERIFY((readyAll = item(window, QStringLiteral("readyAllButton"))) && readyAll->isVisible());
+        QTest::qWait(300); // the dialog's opening transition
+        click(window, readyAll);
+
+        // The server took the serve and pushed the order back with its entries served.
+        QTRY_VERIFY_WITH_TIMEOUT(allServed(store, orderId), 10000);
+        QTRY_VERIFY(!item(window, tileName) || !item(window, tileName)->property("hasWaiting").toBool());
+    }
+};
+
+QTEST_MAIN(TestKitchenDemoView)
+#include "tst_kitchen_demo_view.moc"
