@@ -71,6 +71,8 @@ Item {
 
     CartRowsModel { id: rows }
 
+    Pane { anchors.fill: parent; padding: 0 }
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
@@ -83,8 +85,9 @@ Item {
             clip: true
             model: rows
             delegate: CartLine {
+                id: lineItem
                 width: list.width
-                onTapped: cart.tapLine(this)
+                onTapped: cart.tapLine(lineItem)
                 onDeleteRequested: cart.deleteLine(cartPosition)
                 onRemoveModifierRequested: (index, name) => cart.removeModifier(cartPosition, index, name)
             }
@@ -116,7 +119,20 @@ Item {
         }
     }
 
-    LineEditDialog { id: lineEdit; mobile: cart.mobile }
+    LineEditDialog {
+        id: lineEdit
+        mobile: cart.mobile
+        // The note and price stay as typed until the line edit dialog closes.
+        onAboutToShow: {
+            noteDialog.noteText = ""
+            noteDialog.priceText = "0.00"
+        }
+        onNoteRequested: noteDialog.open()
+    }
+    NoteDialog {
+        id: noteDialog
+        onEdited: (note, price) => { noteText = note; priceText = price }
+    }
     DeliveryCheckout {
         id: delivery
         posMode: cart.posMode

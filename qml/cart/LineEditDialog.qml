@@ -16,14 +16,11 @@ FlatDialog {
     // The cart line being edited and its edit state.
     property int position: -1
     property int quantity: 1
-    property string noteText: ""
-    property string priceText: "0.00"
+    signal noteRequested()
 
     function openFor(cartPosition) {
         position = cartPosition
         quantity = Math.max(1, Math.trunc(Store.selectedEntry.mQuantity || 1))
-        noteText = ""
-        priceText = "0.00"
         open()
     }
     function changeQuantity(step) {
@@ -34,7 +31,7 @@ FlatDialog {
         Util.hapticResponse()
     }
     function askRemoveChip(index, name) {
-        MessageBoxes.messageBoxOkCancelShow(dialog, "Remove " + name + "?").then(ok => {
+        MessageBoxes.messageBoxOkCancelShow(dialog.contentItem, "Remove " + name + "?").then(ok => {
             if (ok)
                 Store.removeModifierFromSelected(index)
         })
@@ -53,7 +50,7 @@ FlatDialog {
             spacing: 0
             RowLayout {
                 Layout.fillWidth: true
-                Layout.preferredHeight: (dialog.availableHeight - footerRow.height) * 8 / 9
+                Layout.preferredHeight: parent.height * 8 / 9 - 1
                 spacing: 4
                 ListView {
                     objectName: "prefixTabs"
@@ -130,13 +127,12 @@ FlatDialog {
         }
     }
     footer: RowLayout {
-        id: footerRow
         spacing: 4
         AppButton {
             objectName: "addNote"
             text: "Add Note"
             flat: true
-            onClicked: noteDialog.open()
+            onClicked: dialog.noteRequested()
         }
         Item { Layout.fillWidth: true }
         AppToolButton {
@@ -164,12 +160,5 @@ FlatDialog {
             flat: true
             onClicked: dialog.close()
         }
-    }
-
-    NoteDialog {
-        id: noteDialog
-        noteText: dialog.noteText
-        priceText: dialog.priceText
-        onEdited: (note, price) => { dialog.noteText = note; dialog.priceText = price }
     }
 }

@@ -3,6 +3,8 @@
 #include "console.h"
 #include "vantro15store.h"
 
+#include <tuple>
+
 namespace tabivo::cart {
 
 namespace {
@@ -43,18 +45,18 @@ void ServedTable::refresh()
     const QString status = known && table->mStatus ? QString::number(*table->mStatus) : QStringLiteral("null");
     printLine(QStringLiteral("selected table =>") + (id ? QString::number(*id) : QStringLiteral("null")));
     printLine(QStringLiteral("table status =>") + status);
-    m_known = known;
-    m_opened = known && table->mStatus == 1;
-    m_status = known ? int(table->mStatus.value_or(-1)) : -1;
-    m_name = m_store->getTableName(m_store->qml_selectTableId());
-    m_callStaff = known && table->mCallStaff.value_or(false);
-    m_requestBill = known && table->mRequestBill.value_or(false);
     const auto count = m_store->currentCustomer();
-    if (count && *count > 0)
-        m_customerCount = QString::number(*count);
-    else
-        m_customerCount = known && !table->mReserved1.isNull() ? table->mReserved1 : QStringLiteral("0");
-    emit changed();
+    const QString customers = count && *count > 0 ? QString::number(*count)
+                              : known && !table->mReserved1.isNull() ? table->mReserved1
+                                                                     : QStringLiteral("0");
+    const auto before = std::make_tuple(m_known, m_opened, m_status, m_name, m_callStaff, m_requestBill, m_customerCount);
+    std::tie(m_known, m_opened, m_status, m_name, m_callStaff, m_requestBill, m_customerCount) = std::make_tuple(known, known && table->mStatus == 1, known ? int(table->mStatus.value_or(-1)) : -1,
+                             m_store->getTableName(m_store->qml_selectTableId()), known && table->mCallStaff.value_or(false),
+                             known && table->mRequestBill.value_or(false), customers);
+    // Only a change is announced: the screen's rules may change the store again (a waiting
+    // kiosk clears its order), which must not start them over.
+    if (before != std::make_tuple(m_known, m_opened, m_status, m_name, m_callStaff, m_requestBill, m_customerCount))
+        emit changed();
 }
 
 } // namespace tabivo::cart

@@ -170,7 +170,7 @@ Item {
             compare(grid.count, 22)
             mouseClick(child("prefix_Extra", dialog))
             compare(Store.selected_modifierPrefix, "Extra")
-            tryCompare(grid, "count", 3) // Extra hot, Extra cheese, and nothing else with "Extra"
+            tryCompare(grid, "count", 2) // Extra hot and Extra cheese
             mouseClick(child("prefix_All", dialog))
             tryCompare(grid, "count", 22)
             dialog.close()
@@ -181,7 +181,7 @@ Item {
             const dialog = openLineEdit(0)
             mouseClick(child("modifier_Fries", dialog))
             mouseClick(child("addNote", dialog))
-            const note = child("noteDialog", dialog)
+            const note = child("noteDialog")
             tryCompare(note, "opened", true)
             verify(child("priceField", note).visible) // staff device
             child("noteField", note).text = "no salt at all"
@@ -197,7 +197,7 @@ Item {
             tryCompare(dialog, "visible", false)
             // The cancel mark of the note row (row 1), confirmed.
             mouseClick(child("removeModifier", child("modifierRow_1", child("cartLine_0"))))
-            const box = Finders.find(cart, "messageBox")
+            const box = findChild(cart, "messageBox")
             verify(box, "no question")
             tryCompare(box, "opened", true)
             compare(box.message, "Remove no salt at all?")
@@ -211,7 +211,7 @@ Item {
             verify(Store.addItemToCart(201, 1))
             const dialog = openLineEdit(0)
             mouseClick(child("addNote", dialog))
-            const note = child("noteDialog", dialog)
+            const note = child("noteDialog")
             tryCompare(note, "opened", true)
             child("noteField", note).text = "x".repeat(60)
             compare(child("noteField", note).text.length, 50)

@@ -119,7 +119,7 @@ Item {
             verify(Store.addItemToCart(101, 1))
             verify(Store.addItemToCart(102, 1))
             keyClick(Qt.Key_Escape)
-            const box = Finders.find(page, "messageBox")
+            const box = findChild(page, "messageBox")
             verify(box, "no question")
             tryCompare(box, "opened", true)
             compare(box.message, "There are unsaved new orders. Do you really want to exit this table?")
