@@ -7,6 +7,7 @@
 #include "order_items.h"
 #include "served_table.h"
 
+#include <QCoroQml>
 #include <QQmlEngine>
 
 namespace tabivo::cart {
@@ -19,6 +20,8 @@ QString CartFormat::priceText(double value) const
 void registerCartTypes(Vantro15Store *store, QObject *owner)
 {
     static const char uri[] = "Tabivo.Core";
+    // The screens wait on the store's tasks with `.then()`.
+    QCoro::Qml::registerTypes();
     CartRowsModel::setDefaultStore(store);
     ModifierFilterModel::setDefaultStore(store);
     OrderItems::setDefaultStore(store);

@@ -29,9 +29,10 @@ void ModifierFilterModel::follow(Vantro15Store &store)
     QAbstractItemModel *source = store.menuModifiersModel();
     m_nameRole = source->roleNames().key("mName", -1);
     setSourceModel(source);
-    for (auto changed : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved,
-                         &QAbstractItemModel::modelReset, &QAbstractItemModel::layoutChanged})
-        connect(this, changed, this, &ModifierFilterModel::countChanged);
+    connect(this, &QAbstractItemModel::rowsInserted, this, &ModifierFilterModel::countChanged);
+    connect(this, &QAbstractItemModel::rowsRemoved, this, &ModifierFilterModel::countChanged);
+    connect(this, &QAbstractItemModel::modelReset, this, &ModifierFilterModel::countChanged);
+    connect(this, &QAbstractItemModel::layoutChanged, this, &ModifierFilterModel::countChanged);
 }
 
 void ModifierFilterModel::setPrefix(const QString &prefix)
