@@ -118,6 +118,7 @@ Item {
             tryVerify(() => shown("orderMenuView"))
             verify(Store.addItemToCart(101, 1))
             verify(Store.addItemToCart(102, 1))
+            page.forceActiveFocus()
             keyClick(Qt.Key_Escape)
             const box = findChild(page, "messageBox")
             verify(box, "no question")
@@ -135,6 +136,7 @@ Item {
         function test_kioskRefusesBack() {
             openOrderScreen({ appType: 0 }, { status: 1 })
             tryVerify(() => shown("orderMenuView"))
+            page.forceActiveFocus()
             keyClick(Qt.Key_Escape)
             wait(50)
             compare(stack().currentItem, page)
@@ -159,7 +161,7 @@ Item {
             tryCompare(drawer, "opened", true)
             for (let i = 0; i < 3; ++i) {
                 doubleTapStoreName()
-                wait(20)
+                wait(500)
             }
             if (data.swipe) {
                 wait(100)
