@@ -7,6 +7,8 @@
 
 #include <QPointer>
 
+#include <algorithm>
+
 void Vantro15Store::selectMenuGroup(qint64 groupId)
 {
     StoreAction action(*this);

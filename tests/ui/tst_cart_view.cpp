@@ -353,8 +353,9 @@ private slots:
 
     void servedTableCustomerCount()
     {
-        StoreHarness h("\"appType\":2,\"kioskTable\":5");
+        StoreHarness h("\"appType\":2");
         loadMenu(h);
+        h.store->chooseKioskTable(5);
         h.store->selectKioskTable();
         cart::ServedTable table(*h.store);
         QVERIFY(table.opened());

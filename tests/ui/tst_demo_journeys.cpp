@@ -174,6 +174,7 @@ private slots:
         // Entering table 5: opened on the POS, its order fetched, the order screen.
         auto opening = m_store->openTable(5);
         QTRY_VERIFY_WITH_TIMEOUT(m_server->state().table(5)->find("status")->toInt() == 1, 10000);
+        m_store->chooseKioskTable(5); // the table entry flow's choice of table
         m_store->selectKioskTable();
         m_store->clearTable();
         navigate(QStringLiteral("/tabivo"));

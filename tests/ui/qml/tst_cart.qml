@@ -41,6 +41,7 @@ Item {
         }
         function init() {
             Support.pushTables(Fixture, { status: 1 }, { status: 1 })
+            Store.chooseKioskTable(7)
             Store.selectKioskTable()
             Store.clearTable()
             Store.setHideTotalPrice(false)

@@ -46,6 +46,7 @@ Item {
             harness = createTemporaryObject(harnessComponent, root)
             tryVerify(() => stack() && stack().currentItem && stack().currentItem.objectName === "MainPage")
             tryCompare(Store, "appType", options.appType)
+            Store.chooseKioskTable(7)
             Store.selectKioskTable()
             page = harness.app.navigate("/tabivo")
             tryCompare(stack(), "busy", false)

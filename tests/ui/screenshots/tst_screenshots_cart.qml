@@ -49,6 +49,7 @@ Item {
             frame = createTemporaryObject(themed, root, { dark: dark })
             tryVerify(() => stack() && stack().currentItem && stack().currentItem.objectName === "MainPage")
             tryCompare(Store, "appType", options.appType)
+            Store.chooseKioskTable(7)
             Store.selectKioskTable()
             Store.clearTable()
             Store.selectMenuGroup(1)
