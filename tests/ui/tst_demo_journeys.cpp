@@ -68,6 +68,16 @@ HeldOrder heldOrder(posdemo::DemoServer &server, qint64 tableId)
     return held;
 }
 
+int sendOrderCalls(posdemo::DemoServer &server)
+{
+    int calls = 0;
+    const json::Value log = server.invocations().toJson();
+    for (const json::Value &client : log.find("connections")->toArray())
+        for (const json::Value &call : client.find("invocations")->toArray())
+            calls += call.find("method")->toString() == "sendOrder" ? 1 : 0;
+    return calls;
+}
+
 } // namespace
 
 class TestDemoJourneys : public QObject
@@ -232,6 +242,40 @@ private slots:
         QVERIFY(seen);
         auto stop = other.stop();
         QTest::qWait(100);
+    }
+
+    // POS mode on a tablet: a second press while the POS holds back its answer sends nothing, and
+    // a line added meanwhile stays in the cart when the first send lands.
+    void pressWhileSendingSendsNothingAndKeepsLaterLines()
+    {
+        startApp(2, std::nullopt, false);
+        m_window->resize(1280, 800);
+        QVERIFY(m_store->verifyPin(QStringLiteral("1111")));
+        m_store->chooseKioskTable(6);
+        m_store->selectKioskTable();
+        m_store->clearTable();
+        navigate(QStringLiteral("/tabivo"));
+        QVERIFY(waitFor("posCart"));
+        admin("/sendOrderReply", R"({"mode":"withhold"})");
+        const int before = sendOrderCalls(*m_server);
+        QVERIFY(m_store->addItemToCart(101, 1.0));
+        click("sendButton");
+        QTRY_VERIFY(m_store->orderMutex());
+        QTRY_COMPARE(waitFor("sendCaption")->property("text").toString(), QStringLiteral("Sending Order..."));
+        QVERIFY(m_store->addItemToCart(102, 1.0));
+        click("sendButton");
+        QTRY_COMPARE(waitFor("snackBarText")->property("text").toString(), QStringLiteral("Order sending.... \n Please wait..."));
+        QTest::qWait(300);
+        QCOMPARE(sendOrderCalls(*m_server), before + 1);
+        admin("/releaseOrders", "{}");
+        QTRY_VERIFY_WITH_TIMEOUT(!m_store->orderMutex(), 10000);
+        QCOMPARE(m_store->newOrderEntries().size(), 1);
+        QCOMPARE(m_store->newOrderEntries().at(0).mMenuItemID, 102);
+        const HeldOrder held = heldOrder(*m_server, 6);
+        QVERIFY(held.header);
+        QCOMPARE(held.lines.size(), 1);
+        QCOMPARE(held.lines[0].mMenuItemID, 101);
+        admin("/sendOrderReply", R"({"mode":"normal"})");
     }
 
     void kioskWaitsThenOrdersCallsStaffAndAsksForTheBill()
