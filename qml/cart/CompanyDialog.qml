@@ -29,6 +29,7 @@ FlatDialog {
     modal: true
     closePolicy: Popup.NoAutoClose
     anchors.centerIn: Overlay.overlay
+    width: 390
     onAboutToShow: chosen = ""
 
     contentItem: GridLayout {

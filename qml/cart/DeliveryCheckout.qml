@@ -38,6 +38,7 @@ Item {
         modal: true
         closePolicy: Popup.NoAutoClose
         anchors.centerIn: Overlay.overlay
+        width: 300
         onClosed: {
             checkout.stepBack()
             if (!checkout.posMode)

@@ -60,6 +60,11 @@ Item {
                 list.push(model.get(i).mMenuItemName + " x" + model.get(i).mQuantity)
             return list
         }
+        function lineAt(row) {
+            const lines = child("cartLines")
+            tryVerify(() => lines.itemAtIndex(row) !== null, 3000, "no line " + row)
+            return lines.itemAtIndex(row)
+        }
         function lastMessage() {
             return cart.messages.length ? cart.messages[cart.messages.length - 1].text : ""
         }
@@ -111,7 +116,7 @@ Item {
                 verify(Store.addItemToCart(id, 1))
             const lines = child("cartLines")
             tryCompare(lines, "count", 3)
-            mouseClick(child("lineDelete", child("cartLine_1")))
+            mouseClick(child("lineDelete", lineAt(1)))
             compare(cartItems(), ["Garlic Flatbread x1", "Tomato Bruschetta x1"])
             compare(cart.steps, 1)
             const bar = cart.messages[0]
@@ -127,14 +132,14 @@ Item {
             verify(Store.addItemToCart(101, 1))
             const lines = child("cartLines")
             tryCompare(lines, "count", 4)
-            const sent = child("cartLine_0")
+            const sent = lineAt(0)
             verify(Finders.find(sent, "lineLock"))
             verify(!Finders.find(sent, "lineDelete"))
             const text = child("lineText", sent)
             verify(text.Accessible.description.indexOf(", sent") > 0, text.Accessible.description)
-            verify(child("lineText", child("cartLine_3")).Accessible.description.indexOf("not sent") > 0)
+            verify(child("lineText", lineAt(3)).Accessible.description.indexOf("not sent") > 0)
             // A void sent line is red and struck through.
-            const voidTitle = child("lineTitle", child("cartLine_1"))
+            const voidTitle = child("lineTitle", lineAt(1))
             verify(voidTitle.font.strikeout)
             mouseClick(text)
             compare(cart.detailsFor, 103)
@@ -142,7 +147,7 @@ Item {
         }
 
         function openLineEdit(row) {
-            mouseClick(child("lineText", child("cartLine_" + row)))
+            mouseClick(child("lineText", lineAt(row)))
             const dialog = child("lineEditDialog")
             tryCompare(dialog, "opened", true)
             return dialog
@@ -197,7 +202,7 @@ Item {
             mouseClick(child("lineEditOk", dialog))
             tryCompare(dialog, "visible", false)
             // The cancel mark of the note row (row 1), confirmed.
-            mouseClick(child("removeModifier", child("modifierRow_1", child("cartLine_0"))))
+            mouseClick(child("removeModifier", child("modifierRow_1", lineAt(0))))
             const box = findChild(cart, "messageBox")
             verify(box, "no question")
             tryCompare(box, "opened", true)

@@ -77,7 +77,7 @@ Item {
             wait(300)
             shot("cart-lines")
             const cart = child("cartList")
-            mouseClick(Finders.find(Finders.find(cart, "cartLine_4"), "lineText"))
+            mouseClick(Finders.find(Finders.find(cart, "cartLines").itemAtIndex(4), "lineText"))
             const edit = child("lineEditDialog")
             tryCompare(edit, "opened", true)
             shot("cart-line-edit")
