@@ -126,7 +126,7 @@ Item {
             tryCompare(box, "opened", true)
             compare(box.message, "There are unsaved new orders. Do you really want to exit this table?")
             mouseClick(Finders.find(box, "messageBoxButton_Cancel"))
-            tryCompare(box, "visible", false)
+            tryVerify(() => !box || box.visible !== true) // the box goes once answered
             compare(stack().currentItem, page)
             compare(Store.newOrderEntriesModel.count, 2)
             mouseClick(child("exitTable"))
