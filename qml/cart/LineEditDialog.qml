@@ -39,6 +39,7 @@ FlatDialog {
 
     modal: true
     anchors.centerIn: Overlay.overlay
+    onClosed: CartActions.endLineEdit()
     width: mobile ? 400 : 450
     height: mobile ? 400 : 600
     padding: 8

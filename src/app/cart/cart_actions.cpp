@@ -135,6 +135,11 @@ bool CartActions::openLineEdit(int position)
     return m_store.selectEntryAt(position);
 }
 
+void CartActions::endLineEdit()
+{
+    m_store.setSelected_Modifiers({});
+}
+
 bool CartActions::removeModifierAt(int position, int index)
 {
     const auto &cart = m_store.newOrderEntries();

@@ -46,6 +46,9 @@ public:
     Q_INVOKABLE bool undoDelete(int ticket);
     // The line edit dialog opens on the line only while its menu item is still on the menu.
     Q_INVOKABLE bool openLineEdit(int position);
+    // The line edit dialog closed: its working set of modifiers is done with, so the next item
+    // that enters the cart does not carry the edited line's modifiers.
+    Q_INVOKABLE void endLineEdit();
     // The cancel mark of a modifier row: removes the line's modifier at `index` (0 for slot 1).
     Q_INVOKABLE bool removeModifierAt(int position, int index);
 
