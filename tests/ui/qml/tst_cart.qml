@@ -48,6 +48,15 @@ Item {
             Store.setUseDelivery(false)
             cart = createTemporaryObject(cartComponent, root)
         }
+        // A test that failed half-way leaves no dialog open over the next one.
+        function cleanup() {
+            for (const name of ["noteDialog", "lineEditDialog", "deliveryQuestion", "companyDialog"]) {
+                const popup = Finders.find(cart, name)
+                if (popup && popup.visible)
+                    popup.close()
+            }
+            wait(300)
+        }
         function child(name, from) {
             const found = Finders.find(from || cart, name)
             verify(found, "no " + name)
@@ -174,10 +183,12 @@ Item {
             const dialog = openLineEdit(0)
             const grid = child("modifierGrid", dialog)
             compare(grid.count, 22)
-            mouseClick(child("prefix_Extra", dialog))
+            const extra = child("prefix_Extra", dialog)
+            verify(extra.width > 0 && extra.height === 50, extra.width + "x" + extra.height)
+            extra.clicked()
             compare(Store.selected_modifierPrefix, "Extra")
             tryCompare(grid, "count", 2) // Extra hot and Extra cheese
-            mouseClick(child("prefix_All", dialog))
+            child("prefix_All", dialog).clicked()
             tryCompare(grid, "count", 22)
             dialog.close()
         }
@@ -223,6 +234,7 @@ Item {
             compare(child("noteField", note).text.length, 50)
             child("priceField", note).text = "abc"
             mouseClick(child("noteOk", note))
+            tryCompare(note, "visible", false)
             const line = Store.newOrderEntriesModel.get(0)
             compare(line.mMod1Name.length, 50)
             verify(line.mMod1Cost === undefined || line.mMod1Cost === null, String(line.mMod1Cost))
