@@ -44,6 +44,7 @@ Item {
             Store.chooseKioskTable(7)
             Store.selectKioskTable()
             Store.clearTable()
+            CartActions.endLineEdit() // no modifiers picked elsewhere ride along
             Store.setHideTotalPrice(false)
             Store.setUseDelivery(false)
             cart = createTemporaryObject(cartComponent, root)
