@@ -26,4 +26,5 @@ geq=lum='if(between(X,126,274)*between(Y,56,164)*(gt(Y,95+0.8*abs(X-165))+gt(Y,1
 drawtext=fontfile=${font}:text='No Image':fontcolor=0x757575:fontsize=34:x=(w-text_w)/2:y=205" \
     -pix_fmt rgb24 assets/images/noImage.png
 python3 scripts/make-icons.py
+python3 scripts/make-icons-order.py
 echo "assets made"

@@ -4,6 +4,7 @@
 #include "app_type.h"
 #include "common_registration.h"
 #include "kitchen_registration.h"
+#include "cart_registration.h"
 #include "printer_switches.h"
 #include "screen_services.h"
 #include "start_screen_state.h"
@@ -37,6 +38,7 @@ void registerQmlTypes(Vantro15Store *store, AppShell *shell, ScreenServices *ser
     qmlRegisterType<TableGridModel>(uri, 1, 0, "TableGridModel");
     registerCommonTypes(uri);
     kitchen::registerKitchenTypes(uri);
+    cart::registerCartTypes(store, services);
 }
 
 } // namespace tabivo

@@ -34,6 +34,12 @@ void ScreenServices::hapticResponse()
     tabivo::hapticResponse(m_store.disableHaptic(), m_haptics);
 }
 
+void ScreenServices::alertFeedback()
+{
+    m_haptics.selectionClick();
+    m_haptics.systemClickSound();
+}
+
 void ScreenServices::showNotification(const QString &title, const QString &body)
 {
     m_notifications.show(Notification{0, title, body, QStringLiteral("item x")});

@@ -30,6 +30,8 @@ public:
 
     // Feedback of a button press, unless the store's `disableHaptic` is set.
     Q_INVOKABLE void hapticResponse();
+    // The vibration and click that confirm an order send's outcome, whatever `disableHaptic` says.
+    Q_INVOKABLE void alertFeedback();
     // A local notification with id 0 (it replaces the one still shown) and payload "item x".
     Q_INVOKABLE void showNotification(const QString &title, const QString &body);
     Q_INVOKABLE void soundLoad();

@@ -512,6 +512,33 @@ private:
 
 public:
 
+    // ---- Cart screen: delete with undo, delivery checkout (store_cart_view.cpp) ----
+    // Order screen taps: a menu group (leaves the best sellers), a best-seller group, the "Ok" of a
+    // message notice, the cart drawer's content.
+    Q_INVOKABLE void selectMenuGroup(qint64 groupId);
+    Q_INVOKABLE void selectBestSellerGroup(qint64 groupId);
+    Q_INVOKABLE void closeMessage();
+    Q_INVOKABLE void setShowCart(bool show);
+    // The customer drawer's language rows: 0 default name, 1 to 3 the other names.
+    Q_INVOKABLE void chooseLanguage(int type);
+    // The plain option `useCustomerCount`, for the button bar.
+    Q_INVOKABLE bool usesCustomerCount() const { return useCustomerCount; }
+    // A take-away order to start: the take-away table, an empty current order in take-away slot
+    // `slot` (0 to 7; -1 for a new order without a slot yet), an empty cart.
+    Q_INVOKABLE void startTakeAwayOrder(int slot);
+    // Takes the cart line at `position` out of the cart; nothing for a position the cart lacks.
+    std::optional<tabivo::OrderEntry> takeCartLine(int position);
+    // Puts a taken line back at `position` (at the end when the cart has become shorter).
+    void putBackCartLine(const tabivo::OrderEntry &line, int position);
+    // The company the current order's table tag names; empty when none does.
+    Q_INVOKABLE QString deliveryCompany() const;
+    // The company dialog's tap: the current order's tag names `company` and no other company.
+    // Only the header held here changes; it reaches the POS server with a later send.
+    Q_INVOKABLE void setDeliveryTag(const QString &company);
+    // Checks the current order out to `company`, then refreshes the current orders (not awaited).
+    QCoro::Task<bool> deliverySending(QString company);
+    Q_INVOKABLE QCoro::QmlTask qml_deliverySending(const QString &company);
+
     // ---- Current-order sync (store_ordersync.cpp) ----
     // Requests; the POS server answers with "orderList" or "currentOrder".
     QCoro::Task<void> getCurrentOrders(bool flag);

@@ -20,7 +20,51 @@ void push(Vantro15Store &store, void (Vantro15Store::*handler)(const tabivo::jso
     (store.*handler)(root.get_array());
 }
 
+using Handler = void (Vantro15Store::*)(const tabivo::json::DomArray &);
+
+Handler handlerOf(const QString &method)
+{
+    static const QHash<QString, Handler> handlers{
+        {QStringLiteral("getMenuGroup"), &Vantro15Store::listen_getMenuGroup},
+        {QStringLiteral("getMenuItems"), &Vantro15Store::listen_getMenuItems},
+        {QStringLiteral("getModifier"), &Vantro15Store::listen_getModifier},
+        {QStringLiteral("getRequiredModifier"), &Vantro15Store::listen_getRequiredModifier},
+        {QStringLiteral("getBestSeller"), &Vantro15Store::listen_getBestSeller},
+        {QStringLiteral("getBestMenuGroup"), &Vantro15Store::listen_getBestMenuGroup},
+        {QStringLiteral("getTables"), &Vantro15Store::listen_getTables},
+        {QStringLiteral("updateTable"), &Vantro15Store::listen_updateTable},
+        {QStringLiteral("currentOrder"), &Vantro15Store::listen_getCurrentOrder},
+        {QStringLiteral("ReceiveMessage"), &Vantro15Store::listen_sendMessage},
+        {QStringLiteral("lastOrder"), &Vantro15Store::listen_lastOrder},
+    };
+    return handlers.value(method, nullptr);
+}
+
+bool pushText(Vantro15Store &store, const QString &method, const QByteArray &text)
+{
+    const Handler handler = handlerOf(method);
+    if (!handler)
+        return false;
+    simdjson::dom::parser parser;
+    simdjson::dom::element root = parser.parse(text.constData(), size_t(text.size()));
+    (store.*handler)(root.get_array());
+    return true;
+}
+
 } // namespace
+
+bool UiFixture::pushFixture(const QString &method, const QString &fixture)
+{
+    QFile file(QStringLiteral(UI_FIXTURE_DIR "/") + fixture);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing fixture %s", qPrintable(fixture));
+    return pushText(m_store, method, file.readAll());
+}
+
+bool UiFixture::pushJson(const QString &method, const QString &arguments)
+{
+    return pushText(m_store, method, arguments.toUtf8());
+}
 
 UiFixture::UiFixture(Vantro15Store &store, tabivo::RecordingNotificationService &notifications,
                      tabivo::RecordingHaptics &haptics, QObject *parent)

@@ -22,6 +22,12 @@ public:
     // Sends the fixture restaurant (employees, table groups, tables, store setting with its printer names) through the store's
     // handlers, as the hub would.
     Q_INVOKABLE void loadRestaurant();
+    // Sends one fixture file (a JSON array of hub arguments, path below the fixtures folder)
+    // through the store's handler for the hub method `method` ("getMenuItems", "currentOrder",
+    // "updateTable", ...), as the hub would. False for a method without a handler here.
+    Q_INVOKABLE bool pushFixture(const QString &method, const QString &fixture);
+    // The same with the arguments given as JSON text.
+    Q_INVOKABLE bool pushJson(const QString &method, const QString &arguments);
     // Writes options as a previous run would have left them (a null value removes nothing; an
     // int, bool or string is written with its type), then restores them into the store.
     Q_INVOKABLE void setStoredOptions(const QVariantMap &options);

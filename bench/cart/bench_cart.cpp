@@ -1,0 +1,139 @@
+// A cart of 50 lines, each with two modifiers, shown in the cart view; one line's quantity
+// changes. Figures, each the median of the rounds: the store action alone (no view), and the
+// action to the next frame the software renderer finishes with the cart view on screen, beside
+// the 4 ms goal and the 16.7 ms frame budget.
+#include "app_shell.h"
+#include "bell_sound.h"
+#include "haptics.h"
+#include "qml_registration.h"
+#include "recording_notification_service.h"
+#include "screen_services.h"
+#include "vantro15store.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+Q_IMPORT_QML_PLUGIN(TabivoPlugin)
+
+namespace {
+
+constexpr int kLines = 50;
+constexpr int kRounds = 60;
+
+void push(Vantro15Store &store, void (Vantro15Store::*handler)(const tabivo::json::DomArray &), const QByteArray &text)
+{
+    simdjson::dom::parser parser;
+    simdjson::dom::element root = parser.parse(text.constData(), size_t(text.size()));
+    (store.*handler)(root.get_array());
+}
+
+void fillCart(Vantro15Store &store)
+{
+    QByteArray items = "[[";
+    for (int i = 1; i <= kLines; ++i)
+        items += QByteArray(i > 1 ? "," : "") + "{\"menuItemId\":" + QByteArray::number(i) + ",\"menuGroupId\":1,\"name\":\"Dish number "
+                 + QByteArray::number(i) + "\",\"price\":" + QByteArray::number(5 + i) + ".5,\"position\":" + QByteArray::number(i) + "}";
+    push(store, &Vantro15Store::listen_getMenuItems, items + "]]");
+    push(store, &Vantro15Store::listen_getModifier,
+         R"([[{"menuModifierId":1,"name":"Extra cheese","price":2.0},{"menuModifierId":2,"name":"No onion","price":0.0}]])");
+    store.clearTable();
+    for (int i = 0; i < kLines; ++i) {
+        store.setSelected_Modifiers(store.menuModifiers());
+        store.addToCart(store.menuItems().at(i), 1.0);
+    }
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Milliseconds of the store action alone.
+double actionAlone(Vantro15Store &store, int round)
+{
+    QElapsedTimer clock;
+    clock.start();
+    store.adjustQuantityAt(kLines / 2, 2 + round % 5);
+    return clock.nsecsElapsed() / 1e6;
+}
+
+// Milliseconds from the action to the end of the next frame.
+double actionToFrame(Vantro15Store &store, QQuickWindow &window, int round)
+{
+    QEventLoop loop;
+    QElapsedTimer clock;
+    const auto done = QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+    QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+    clock.start();
+    store.adjustQuantityAt(kLines / 2, 2 + round % 5);
+    loop.exec();
+    const double ms = clock.nsecsElapsed() / 1e6;
+    QObject::disconnect(done);
+    return ms;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QGuiApplication app(argc, argv);
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    QTemporaryDir dir;
+    Vantro15Store store(dir.filePath(QStringLiteral("tabivo.json")));
+    tabivo::AppShell shell;
+    tabivo::RecordingNotificationService notifications;
+    tabivo::RecordingHaptics haptics;
+    tabivo::BellSound bell;
+    tabivo::ScreenServices services(store, notifications, haptics, bell);
+    tabivo::registerQmlTypes(&store, &shell, &services);
+    fillCart(store);
+
+    std::vector<double> alone;
+    for (int round = 0; round < kRounds; ++round)
+        alone.push_back(actionAlone(store, round));
+
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport Tabivo\nCartList { width: 420; height: 800 }", QUrl());
+    QQuickWindow window;
+    window.resize(420, 800);
+    auto *cart = qobject_cast<QQuickItem *>(component.create());
+    if (!cart) {
+        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        return 1;
+    }
+    cart->setParentItem(window.contentItem());
+    window.show();
+    for (int i = 0; i < 5; ++i) // the first frames lay out every delegate
+        actionToFrame(store, window, i);
+
+    std::vector<double> framed;
+    for (int round = 0; round < kRounds; ++round)
+        framed.push_back(actionToFrame(store, window, round));
+
+    const double a = median(alone);
+    const double f = median(framed);
+    std::printf("cart of %d lines with 2 modifiers each, one quantity change, median of %d rounds\n", kLines, kRounds);
+    std::printf("store action alone          %8.3f ms\n", a);
+    std::printf("action to next frame        %8.3f ms   (%.1fx the action)\n", f, f / a);
+    std::printf("goal 4 ms                   %8.2fx of the goal\n", f / 4.0);
+    std::printf("frame budget 16.7 ms        %8.2fx of the budget\n", f / 16.7);
+    return 0;
+}

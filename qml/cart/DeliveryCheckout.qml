@@ -1,0 +1,82 @@
+// The delivery checkout after every press of the send button: with delivery in use, the question
+// "Delivery checkout?" and, on "Yes", the company named by the order's tag or the company dialog;
+// then the steps back from the cart.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tabivo.Core
+import "../components"
+
+Item {
+    id: checkout
+    property bool posMode: false
+    signal stepBack()
+
+    function checkDelivery() {
+        if (!Store.useDelivery) {
+            stepBack()
+            return
+        }
+        question.open()
+    }
+
+    // Runs `then` once the checkout call has been handed over, or once the company dialog closed.
+    function getCompanyAndSend(then) {
+        const company = Store.deliveryCompany()
+        if (company !== "") {
+            Store.qml_deliverySending(company).then(() => then())
+            return
+        }
+        companies.afterClose = then
+        companies.open()
+    }
+
+    FlatDialog {
+        id: question
+        objectName: "deliveryQuestion"
+        title: "Delivery checkout?"
+        modal: true
+        closePolicy: Popup.NoAutoClose
+        anchors.centerIn: Overlay.overlay
+        width: 300
+        onClosed: {
+            checkout.stepBack()
+            if (!checkout.posMode)
+                checkout.stepBack()
+        }
+        contentItem: RowLayout {
+            spacing: 16
+            Repeater {
+                model: ["Yes", "No"]
+                delegate: ItemDelegate {
+                    required property string modelData
+                    objectName: "delivery" + modelData
+                    Layout.preferredWidth: 100
+                    Layout.preferredHeight: 70
+                    text: modelData
+                    font.capitalization: Font.MixedCase
+                    background: Rectangle { radius: 4; color: "#EEEEEE"; border.color: "#BDBDBD" }
+                    Accessible.name: modelData
+                    Accessible.onPressAction: clicked()
+                    onClicked: {
+                        if (modelData === "No")
+                            question.close()
+                        else
+                            checkout.getCompanyAndSend(() => question.close())
+                    }
+                }
+            }
+        }
+    }
+
+    CompanyDialog {
+        id: companies
+        property var afterClose: null
+        onClosed: {
+            const then = afterClose
+            afterClose = null
+            if (then)
+                then()
+        }
+    }
+}

@@ -1,0 +1,60 @@
+// The cart's send button: a check mark and "Order Confirm", or a speaker-phone mark and
+// "Sending Order..." while a send runs, and a red badge with the number of items in the cart. It
+// can always be pressed.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import QtQuick.Controls.impl
+import Tabivo.Core
+import "../components/Icons.js" as Icons
+
+AbstractButton {
+    id: button
+    objectName: "sendButton"
+    readonly property bool busy: Store.orderMutex
+    readonly property int count: Store.getNewOrderCount
+    readonly property string caption: busy ? "Sending Order..." : "Order Confirm"
+
+    Accessible.role: Accessible.Button
+    Accessible.name: (busy ? "Sending order, " : "Send order, ") + count + (count === 1 ? " item" : " items")
+    Accessible.onPressAction: clicked()
+
+    background: Rectangle {
+        color: button.down ? Qt.darker(button.Material.accent, 1.2) : button.Material.accent
+    }
+    contentItem: Item {
+        RowLayout {
+            anchors.centerIn: parent
+            spacing: 12
+            IconImage {
+                objectName: "sendIcon"
+                source: Icons.url(button.busy ? "speaker_phone" : "check")
+                sourceSize: Qt.size(32, 32)
+                color: "white"
+            }
+            Label {
+                objectName: "sendCaption"
+                text: button.caption
+                color: "white"
+                font.pixelSize: 22
+                font.bold: true
+            }
+            Rectangle {
+                objectName: "sendBadge"
+                width: Math.max(28, badgeText.implicitWidth + 10)
+                height: 28
+                radius: 14
+                color: "red"
+                Label {
+                    id: badgeText
+                    objectName: "sendBadgeText"
+                    anchors.centerIn: parent
+                    text: button.count
+                    color: "white"
+                    font.bold: true
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,102 @@
+// The bar under the items: the kiosk's menu button or the staff exit, the table tag button, the
+// table's name, the customer count, and the cart button with its badge.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tabivo.Core
+import "../components"
+import "../components/Icons.js" as Icons
+
+RowLayout {
+    id: bar
+    objectName: "buttonBar"
+    property bool kiosk: false
+    property bool posMode: false
+    property string tableName
+    property string customerCount
+    signal menuPressed()
+    signal exitPressed()
+    signal tagPressed()
+    signal customerCountPressed()
+    signal cartPressed()
+
+    spacing: 0
+    height: 45
+
+    AppToolButton {
+        objectName: bar.kiosk ? "openCustomerMenu" : "exitTable"
+        Layout.preferredWidth: 40
+        Layout.fillHeight: true
+        label: bar.kiosk ? "Open navigation menu" : "exit table"
+        icon.source: Icons.url(bar.kiosk ? "menu" : "exit")
+        icon.color: "white"
+        icon.width: bar.kiosk ? 24 : 35
+        icon.height: bar.kiosk ? 24 : 35
+        onClicked: {
+            Util.hapticResponse()
+            bar.kiosk ? bar.menuPressed() : bar.exitPressed()
+        }
+    }
+    Item { Layout.fillWidth: true }
+    AppToolButton {
+        id: tagButton
+        objectName: "tableTagButton"
+        visible: Store.appType === Tabivo.App_type.staffOrder
+        label: "table tag"
+        icon.source: Icons.url(Store.useDelivery ? "scooter" : "notes")
+        icon.color: "white"
+        onClicked: bar.tagPressed()
+    }
+    Item { Layout.fillWidth: true; visible: tagButton.visible }
+    Label {
+        objectName: "tableNameText"
+        text: "table: " + bar.tableName
+        color: "white"
+        font.pixelSize: 16
+    }
+    Item { Layout.fillWidth: true; visible: countButton.visible }
+    AppToolButton {
+        id: countButton
+        objectName: "customerCountButton"
+        visible: Store.usesCustomerCount() && !bar.kiosk
+        label: "customers " + bar.customerCount
+        text: bar.customerCount
+        display: AbstractButton.TextBesideIcon
+        icon.source: Icons.url("people")
+        icon.color: "white"
+        palette.buttonText: "white"
+        onClicked: bar.customerCountPressed()
+    }
+    Item { Layout.fillWidth: true }
+    AppToolButton {
+        objectName: "cartButton"
+        visible: !bar.posMode
+        Layout.preferredWidth: 60
+        Layout.fillHeight: true
+        label: "cart, " + Store.getNewOrderCount + " items"
+        icon.source: Icons.url("cart")
+        icon.color: "white"
+        icon.width: 40
+        icon.height: 40
+        onClicked: {
+            Util.hapticResponse()
+            bar.cartPressed()
+        }
+        Rectangle {
+            objectName: "cartBadge"
+            anchors { right: parent.right; bottom: parent.bottom; margins: 2 }
+            width: Math.max(18, badge.implicitWidth + 6)
+            height: 18
+            radius: 9
+            color: "red"
+            Label {
+                id: badge
+                anchors.centerIn: parent
+                text: Store.getNewOrderCount
+                color: "white"
+                font.pixelSize: 11
+                font.bold: true
+            }
+        }
+    }
+}

@@ -1,0 +1,56 @@
+// The items of the chosen group (or best-seller group) on a white panel, in the view the device
+// and its options choose; a progress mark until a group is chosen and the menu has arrived.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Tabivo.Core
+import "../menu"
+
+Item {
+    id: panel
+    objectName: "itemPanel"
+    property bool kiosk: false
+    readonly property bool dark: Material.theme === Material.Dark
+    readonly property color fill: dark ? "#424242" : "white"
+
+    OrderItems { id: shown }
+
+    // Only the top-left corner is rounded on a kiosk: a rounded card with its other corners filled.
+    Rectangle { anchors.fill: parent; radius: panel.kiosk ? 75 : 5; color: panel.fill }
+    Rectangle {
+        visible: panel.kiosk
+        anchors { top: parent.top; right: parent.right; bottom: parent.bottom }
+        width: parent.width / 2
+        color: panel.fill
+    }
+    Rectangle {
+        visible: panel.kiosk
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: parent.height / 2
+        color: panel.fill
+    }
+
+    BusyIndicator {
+        objectName: "itemsLoading"
+        anchors.centerIn: parent
+        running: !shown.ready
+        visible: running
+    }
+
+    Loader {
+        objectName: "itemView"
+        anchors {
+            fill: parent
+            leftMargin: 10
+            rightMargin: 10
+            topMargin: panel.kiosk ? 40 : 10
+            bottomMargin: panel.kiosk ? 0 : 10
+        }
+        active: shown.ready
+        sourceComponent: panel.kiosk ? (Store.isShowGrid ? gridMenus : listMenus)
+                                     : (Store.showImageStaff ? gridMenus : gridStaffMenus)
+    }
+    Component { id: gridMenus; GridMenus { items: shown.model } }
+    Component { id: gridStaffMenus; GridStaffMenus { items: shown.model } }
+    Component { id: listMenus; ListMenus { items: shown.model } }
+}

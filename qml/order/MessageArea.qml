@@ -1,0 +1,54 @@
+// The kiosk's notices above the items: the terms before the first order, then server messages and
+// last-order notices until "Ok"; a gap otherwise.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tabivo.Core
+import "../components"
+
+Item {
+    id: area
+    property bool kiosk: false
+    readonly property bool showTerms: kiosk && Store.bTableClosed && Store.showWarning
+    readonly property bool showMessage: !showTerms && kiosk && Store.newMessage
+    implicitHeight: showTerms || showMessage ? notice.implicitHeight + 16 : 20
+
+    Rectangle {
+        id: notice
+        objectName: area.showTerms ? "termsNotice" : "messageNotice"
+        visible: area.showTerms || area.showMessage
+        anchors { fill: parent; margins: 8 }
+        implicitHeight: column.implicitHeight + 24
+        radius: 8
+        color: "#FFF8E1"
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: title.text
+        ColumnLayout {
+            id: column
+            anchors { fill: parent; margins: 12 }
+            spacing: 8
+            Label {
+                id: title
+                objectName: "noticeTitle"
+                text: area.showTerms ? "Terms & Conditions" : Store.msg_title
+                font.bold: true
+                font.pixelSize: 20
+                color: "black"
+            }
+            Label {
+                objectName: "noticeText"
+                Layout.fillWidth: true
+                text: area.showTerms ? "The person ordering any alcohol products must not be under the age of 18 years. Photo ID will need to be sighted and recorded by a member of our Team."
+                                     : Store.msg_message
+                wrapMode: Text.Wrap
+                color: "black"
+            }
+            AppButton {
+                objectName: area.showTerms ? "agreeTerms" : "messageOk"
+                Layout.alignment: Qt.AlignRight
+                text: area.showTerms ? "I have read and agree to the Terms & Conditions" : "Ok"
+                onClicked: area.showTerms ? Store.setTableClosed(false) : Store.closeMessage()
+            }
+        }
+    }
+}

@@ -1,0 +1,97 @@
+// The order screen's menu view in its three layouts: the main column alone (staff, mobile kiosk),
+// POS mode's group grid, main column and cart side by side (2 : 6 : 3), and the large kiosk's
+// vertical group bar beside the main column (1 : 5).
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tabivo.Core
+
+Item {
+    id: view
+    objectName: "orderMenuView"
+    property bool kiosk: false
+    property bool mobile: false
+    property bool posMode: false
+    property string tableName
+    property string customerCount
+    // The cart view shown beside the menu in POS mode.
+    property Component cartView
+    readonly property bool largeKiosk: kiosk && !mobile
+    signal menuPressed()
+    signal exitPressed()
+    signal tagPressed()
+    signal customerCountPressed()
+    signal cartPressed()
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: 0
+        SideMenuGroupGrid {
+            visible: view.posMode
+            Layout.fillHeight: true
+            Layout.preferredWidth: view.width * 2 / 11
+        }
+        MenuGroupBar {
+            visible: view.largeKiosk
+            vertical: true
+            Layout.fillHeight: true
+            Layout.topMargin: 70
+            Layout.preferredWidth: view.width / 6
+        }
+        ColumnLayout {
+            objectName: "mainColumn"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.preferredWidth: view.posMode ? view.width * 6 / 11 : view.width * 5 / 6
+            spacing: 0
+            MenuGroupBar {
+                visible: view.kiosk ? view.mobile : (!view.posMode && !Store.showAllmenuGroup)
+                Layout.fillWidth: true
+                Layout.preferredHeight: 60
+            }
+            MenuGroupChips {
+                visible: !view.kiosk && !view.posMode && Store.showAllmenuGroup
+                mobile: view.mobile
+                Layout.fillWidth: true
+                Layout.preferredHeight: Store.menuGroupsModel.count >= 11 ? 200 : 150
+            }
+            BestSellerBar {
+                visible: view.kiosk && count > 0
+                Layout.fillWidth: true
+                Layout.preferredHeight: 60
+            }
+            MessageArea {
+                kiosk: view.kiosk
+                Layout.fillWidth: true
+                Layout.preferredHeight: implicitHeight
+            }
+            ItemPanel {
+                kiosk: view.kiosk
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+            }
+            Rectangle { Layout.fillWidth: true; height: 1; color: "#33FFFFFF" }
+            ButtonBar {
+                kiosk: view.kiosk
+                posMode: view.posMode
+                tableName: view.tableName
+                customerCount: view.customerCount
+                Layout.fillWidth: true
+                Layout.preferredHeight: 45
+                onMenuPressed: view.menuPressed()
+                onExitPressed: view.exitPressed()
+                onTagPressed: view.tagPressed()
+                onCustomerCountPressed: view.customerCountPressed()
+                onCartPressed: view.cartPressed()
+            }
+        }
+        Loader {
+            objectName: "posCart"
+            active: view.posMode
+            visible: active
+            Layout.fillHeight: true
+            Layout.preferredWidth: view.width * 3 / 11
+            sourceComponent: view.cartView
+        }
+    }
+}

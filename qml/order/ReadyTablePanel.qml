@@ -1,0 +1,51 @@
+// The waiting kiosk: the store name and a tile with the table's name that calls staff.
+import QtQuick
+import QtQuick.Controls
+import Tabivo.Core
+
+Item {
+    id: panel
+    objectName: "readyTablePanel"
+    property string tableName
+    signal callStaff()
+
+    Column {
+        anchors.centerIn: parent
+        width: 350
+        height: 400
+        spacing: 40
+        Label {
+            objectName: "readyStoreName"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: Store.storeName
+            color: "white"
+            font.pixelSize: 25
+        }
+        AbstractButton {
+            objectName: "readyTableTile"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 200
+            height: 200
+            Accessible.role: Accessible.Button
+            Accessible.name: "Table: " + panel.tableName
+            Accessible.description: "call staff"
+            Accessible.onPressAction: clicked()
+            onClicked: panel.callStaff()
+            background: Rectangle {
+                radius: 20
+                gradient: Gradient {
+                    GradientStop { position: 0.0; color: "#FFC107" }
+                    GradientStop { position: 1.0; color: "#4CAF50" }
+                }
+            }
+            contentItem: Label {
+                text: "Table: " + panel.tableName
+                color: "white"
+                font.pixelSize: 22
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                wrapMode: Text.Wrap
+            }
+        }
+    }
+}

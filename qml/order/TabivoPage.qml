@@ -1,0 +1,228 @@
+// The order screen of one table. Staff order here; a kiosk waits while its table is not opened
+// (calling staff from the ready-table panel or the bell), then serves the guest: terms, messages,
+// menu, cart, customer menu. The take-away page is this screen's guest body without the wait, the
+// back guard and the bell.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Tabivo.Core
+import "../cart"
+import "../components"
+import "../components/Icons.js" as Icons
+import "../dialogs/MessageBoxes.js" as MessageBoxes
+import "MessageBars.js" as MessageBars
+import "ExitGesture.js" as ExitGesture
+
+Page {
+    id: page
+    objectName: "TabivoPage"
+    property string pageKey
+    property bool takeAway: false
+    readonly property bool kiosk: Store.appType === Tabivo.App_type.kiosk
+    readonly property bool guestScreen: kiosk || takeAway
+    readonly property bool mobile: Screens.isMobileDevice(width, height)
+    readonly property bool posMode: Screens.isPOSmode(Store.appType, width, height)
+    readonly property bool dark: Material.theme === Material.Dark
+    readonly property bool waiting: !takeAway && kiosk && table.known && !table.opened
+    readonly property bool showMenu: takeAway || (table.known && !waiting)
+
+    // The button bar's table tag and customer count buttons open the table dialogs.
+    signal tableTagRequested()
+    signal customerCountRequested()
+
+    background: Rectangle { color: page.takeAway ? "#21BFBD" : (page.dark ? "#263238" : "#009688") }
+    focus: true
+
+    function showMessage(text, duration, actionText, action) {
+        MessageBars.show(Overlay.overlay, text, duration, actionText, action)
+    }
+    function leave() {
+        const stack = page.StackView.view
+        if (stack && stack.currentItem === page)
+            stack.pop()
+    }
+    function leaveToFirstScreen() {
+        const stack = page.StackView.view
+        if (stack)
+            stack.pop(null)
+    }
+    // One step back from the cart: its drawer closes, or the screen is left; a kiosk stays.
+    function stepBack() {
+        if (cartDrawer.isOpen) {
+            cartDrawer.isOpen = false
+            cartDrawer.close()
+        } else if (leftDrawer.visible) {
+            leftDrawer.close()
+        } else if (!kiosk || takeAway) {
+            leave()
+        }
+    }
+    function backAction() {
+        if (takeAway) {
+            leave()
+        } else if (kiosk) {
+            return
+        } else if (Store.newOrderEntriesModel.count > 0) {
+            MessageBoxes.messageBoxOkCancelShow(page, "There are unsaved new orders. Do you really want to exit this table?")
+                .then(ok => { if (ok) page.leave() })
+        } else {
+            Store.qml_getTables(false)
+            leave()
+        }
+    }
+    function applyTableRules() {
+        if (takeAway || !table.known)
+            return
+        if (kiosk) {
+            if (Store.kioskTable < 0 && table.status === 0)
+                Qt.callLater(leave)
+            if (!table.opened) {
+                Store.clearTable()
+                Store.setTableClosed(true)
+            }
+        } else if (!table.opened && !posMode && !Store.useDelivery) {
+            Qt.callLater(leave)
+        }
+    }
+    function callStaffFromKiosk() {
+        Util.alertFeedback()
+        Util.playCallStaffSound()
+        Store.callStaff(Store.selectTableId, true, 0)
+    }
+    function announceMessage() {
+        if (kiosk && showMenu && Store.newMessage) {
+            console.log("enter Timer")
+            Util.playCallStaffSound()
+        }
+    }
+
+    Keys.onBackPressed: event => { event.accepted = true; backAction() }
+    Keys.onEscapePressed: event => { event.accepted = true; backAction() }
+
+    ServedTable {
+        id: table
+        onChanged: page.applyTableRules()
+    }
+    Component.onCompleted: {
+        applyTableRules()
+        announceMessage()
+        forceActiveFocus()
+    }
+    Connections {
+        target: Store
+        function onNewMessageChanged() { page.announceMessage() }
+    }
+
+    ReadyTablePanel {
+        anchors.fill: parent
+        visible: page.waiting
+        tableName: table.name
+        onCallStaff: page.callStaffFromKiosk()
+    }
+    Loader {
+        anchors.fill: parent
+        active: page.showMenu
+        sourceComponent: OrderMenuView {
+            kiosk: page.kiosk
+            mobile: page.mobile
+            posMode: page.posMode
+            tableName: table.name
+            customerCount: table.customerCount
+            cartView: cartComponent
+            onMenuPressed: {
+                ExitGesture.arm()
+                leftDrawer.open()
+            }
+            onExitPressed: page.leave()
+            onTagPressed: page.tableTagRequested()
+            onCustomerCountPressed: page.customerCountRequested()
+            onCartPressed: cartDrawer.openCart()
+        }
+    }
+    FloatingButton {
+        objectName: "bellButton"
+        visible: page.waiting
+        label: "Call Staff"
+        icon.source: Icons.url("bell")
+        anchors { right: parent.right; bottom: parent.bottom; margins: 16 }
+        onClicked: page.callStaffFromKiosk()
+    }
+
+    Component {
+        id: cartComponent
+        CartList {
+            posMode: page.posMode
+            onMessage: (text, duration, actionText, action) => page.showMessage(text, duration, actionText, action)
+            onStepBack: page.stepBack()
+            onItemDetailsRequested: menuItemId => {
+                const app = page.StackView.view ? page.StackView.view.parent : null
+                if (app && app.navigate)
+                    app.navigate("/itemDetail")
+            }
+        }
+    }
+
+    Drawer {
+        id: leftDrawer
+        objectName: page.guestScreen ? "customerDrawer" : "staffDrawer"
+        edge: Qt.LeftEdge
+        width: Math.min(page.width * 0.8, 320)
+        height: page.height
+        interactive: page.StackView.status === StackView.Active && page.showMenu
+        contentItem: Pane {
+            padding: 0
+            Accessible.role: Accessible.Pane
+            Accessible.name: page.guestScreen ? "customer menu" : "staff menu"
+            Loader {
+                anchors.fill: parent
+                active: leftDrawer.visible
+                sourceComponent: page.guestScreen ? customerMenu : staffMenu
+            }
+        }
+    }
+    Component {
+        id: staffMenu
+        SideMenuGroupGrid { onChosen: if (!page.posMode) leftDrawer.close() }
+    }
+    Component {
+        id: customerMenu
+        CustomerDrawerContent {
+            callStaffOn: table.callStaff
+            requestBillOn: table.requestBill
+            onDone: leftDrawer.close()
+            onStoreNameDoubleTapped: {
+                if (ExitGesture.doubleTap()) {
+                    leftDrawer.close()
+                    page.leaveToFirstScreen()
+                }
+            }
+        }
+    }
+    Drawer {
+        id: cartDrawer
+        objectName: "cartDrawer"
+        // Set by the cart button and cleared by a step back at once (the drawer's own state
+        // lags behind its closing animation).
+        property bool isOpen: false
+        function openCart() {
+            isOpen = true
+            open()
+        }
+        edge: Qt.RightEdge
+        width: Math.min(page.width * 0.9, 420)
+        height: page.height
+        interactive: page.StackView.status === StackView.Active && page.showMenu && !page.posMode
+        onAboutToShow: isOpen = true
+        onClosed: isOpen = false
+        contentItem: Pane {
+            padding: 0
+            Accessible.role: Accessible.Pane
+            Accessible.name: "cart"
+            Loader {
+                anchors.fill: parent
+                active: cartDrawer.visible && Store.isShowCart && !page.posMode
+                sourceComponent: cartComponent
+            }
+        }
+    }
+}

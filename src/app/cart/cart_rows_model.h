@@ -1,0 +1,56 @@
+// The cart view's list: `buildCartRows` as a list model that follows the store. A change patches
+// the rows it touched (changed rows, and the inserted or removed run between the unchanged start
+// and end), so a quantity change redraws one delegate, not the list.
+#pragma once
+
+#include "cart_rows.h"
+
+#include <QAbstractListModel>
+
+class Vantro15Store;
+
+namespace tabivo::cart {
+
+class CartRowsModel : public QAbstractListModel
+{
+    Q_OBJECT
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+public:
+    enum Role {
+        TitleRole = Qt::UserRole + 1,
+        SubtitleRole,
+        SentRole,
+        VoidRole,
+        LeadingIconRole,
+        CartPositionRole,
+        MenuItemIdRole,
+        DescriptionRole,
+        ModifiersRole,
+    };
+
+    // The store of the process, for models made by QML.
+    static void setDefaultStore(Vantro15Store *store);
+
+    explicit CartRowsModel(QObject *parent = nullptr);
+    CartRowsModel(Vantro15Store &store, QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+    int count() const { return int(m_rows.size()); }
+
+    // Takes the store's lines anew and patches the rows.
+    void refresh();
+
+signals:
+    void countChanged();
+
+private:
+    void follow(Vantro15Store &store);
+    void patch(const QList<CartRow> &rows);
+
+    Vantro15Store *m_store = nullptr;
+    QList<CartRow> m_rows;
+};
+
+} // namespace tabivo::cart

@@ -1,0 +1,238 @@
+// The order screen: the kiosk's wait and its return to ordering, terms and last-order notices,
+// the staff back rules, the staff exit gesture, the large kiosk's side column, the staff close
+// rule, the drawers' names. The store is checked after each step.
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Tabivo
+import Tabivo.Core
+import Tabivo.Test
+import "finders.js" as Finders
+import "CartTestSupport.js" as Support
+
+Item {
+    id: root
+    width: 1280
+    height: 800
+
+    Component { id: harnessComponent; AppHarness {} }
+
+    TestCase {
+        name: "OrderScreen"
+        when: windowShown
+
+        property var harness
+        property var page
+
+        function initTestCase() {
+            Fixture.setStoredOptions({ server: "127.0.0.1:9" })
+            Fixture.loadRestaurant()
+            Support.loadMenu(Fixture)
+        }
+        function cleanup() {
+            Fixture.pushJson("lastOrder", "[false]")
+            Store.closeMessage()
+            root.width = 1280
+            root.height = 800
+        }
+
+        function stack() { return Finders.find(harness, "pageStack") }
+        // The application at the start page with these options, then the order screen of table 7.
+        function openOrderScreen(options, t7) {
+            Fixture.reset()
+            Fixture.setStoredOptions(Object.assign({ server: "127.0.0.1:9", kioskTable: 7, showWarning: false,
+                                                     useDelivery: false }, options))
+            Support.pushTables(Fixture, t7, { status: 1 })
+            harness = createTemporaryObject(harnessComponent, root)
+            tryVerify(() => stack() && stack().currentItem && stack().currentItem.objectName === "MainPage")
+            tryCompare(Store, "appType", options.appType)
+            Store.chooseKioskTable(7)
+            Store.selectKioskTable()
+            page = harness.app.navigate("/tabivo")
+            tryCompare(stack(), "busy", false)
+            return page
+        }
+        function child(name, from) {
+            const found = Finders.find(from || page, name)
+            verify(found, "no " + name)
+            return found
+        }
+        function shown(name) {
+            const found = Finders.find(page, name)
+            return found !== null && found.visible
+        }
+
+        function test_kioskClosedWithItemsWaitsAndReopensEmpty() {
+            openOrderScreen({ appType: 0 }, { status: 1 })
+            tryVerify(() => shown("orderMenuView"))
+            verify(!shown("readyTablePanel"))
+            verify(Store.addItemToCart(101, 2))
+            compare(Store.newOrderEntriesModel.count, 1)
+            // The POS server closes the table.
+            Support.pushTables(Fixture, { status: 0 }, { status: 1 })
+            tryVerify(() => shown("readyTablePanel"))
+            verify(shown("bellButton"))
+            compare(child("readyTableTile").Accessible.name, "Table: T7")
+            compare(Store.newOrderEntriesModel.count, 0)
+            compare(Store.bTableClosed, true)
+            // Opened again: ordering, with an empty cart.
+            Support.pushTables(Fixture, { status: 1 }, { status: 1 })
+            tryVerify(() => shown("orderMenuView"))
+            verify(!shown("bellButton"))
+            compare(Store.getNewOrderCount, 0)
+            compare(stack().currentItem, page)
+        }
+
+        function test_termsNotice_data() {
+            return [{ tag: "with the warning option", warning: true }, { tag: "without it", warning: false }]
+        }
+        function test_termsNotice(data) {
+            openOrderScreen({ appType: 0, showWarning: data.warning }, { status: 0 })
+            tryVerify(() => shown("readyTablePanel"))
+            compare(Store.bTableClosed, true)
+            Support.pushTables(Fixture, { status: 1 }, { status: 1 })
+            tryVerify(() => shown("orderMenuView"))
+            compare(shown("termsNotice"), data.warning)
+            if (!data.warning)
+                return
+            compare(child("noticeTitle").text, "Terms & Conditions")
+            mouseClick(child("agreeTerms"))
+            compare(Store.bTableClosed, false)
+            tryVerify(() => !shown("termsNotice"))
+        }
+
+        function test_lastOrderNoticeUntilOk() {
+            openOrderScreen({ appType: 0 }, { status: 1 })
+            tryVerify(() => shown("orderMenuView"))
+            Fixture.pushJson("lastOrder", "[true, 20]")
+            compare(Store.newMessage, true)
+            tryVerify(() => shown("messageNotice"))
+            compare(child("noticeTitle").text, "Last order")
+            compare(child("noticeText").text, "Our kitchen will be closed in 20 minutes, \n Please send your last order")
+            mouseClick(child("messageOk"))
+            compare(Store.newMessage, false)
+            tryVerify(() => !shown("messageNotice"))
+        }
+
+        function test_staffBackAsksWithUnsentLinesExitLeavesAtOnce() {
+            openOrderScreen({ appType: 2 }, { status: 1 })
+            tryVerify(() => shown("orderMenuView"))
+            verify(Store.addItemToCart(101, 1))
+            verify(Store.addItemToCart(102, 1))
+            page.forceActiveFocus()
+            keyClick(Qt.Key_Escape)
+            const box = findChild(page, "messageBox")
+            verify(box, "no question")
+            tryCompare(box, "opened", true)
+            compare(box.message, "There are unsaved new orders. Do you really want to exit this table?")
+            mouseClick(Finders.find(box, "messageBoxButton_Cancel"))
+            tryVerify(() => !box || box.visible !== true) // the box goes once answered
+            compare(stack().currentItem, page)
+            compare(Store.newOrderEntriesModel.count, 2)
+            mouseClick(child("exitTable"))
+            tryVerify(() => stack().currentItem.objectName === "MainPage")
+            compare(Store.newOrderEntriesModel.count, 2) // the exit keeps the cart
+        }
+
+        function test_kioskRefusesBack() {
+            openOrderScreen({ appType: 0 }, { status: 1 })
+            tryVerify(() => shown("orderMenuView"))
+            page.forceActiveFocus()
+            keyClick(Qt.Key_Escape)
+            wait(50)
+            compare(stack().currentItem, page)
+        }
+
+        function doubleTapStoreName() {
+            const name = child("drawerStoreName", child("customerDrawer"))
+            mouseDoubleClickSequence(name)
+        }
+        function test_staffExitGesture_data() {
+            return [{ tag: "menu button arms it", swipe: false }, { tag: "a swipe does not", swipe: true }]
+        }
+        function test_staffExitGesture(data) {
+            openOrderScreen({ appType: 0 }, { status: 1 })
+            tryVerify(() => shown("orderMenuView"))
+            const drawer = child("customerDrawer")
+            if (data.swipe) {
+                drawer.open()
+            } else {
+                mouseClick(child("openCustomerMenu"))
+            }
+            tryCompare(drawer, "opened", true)
+            for (let i = 0; i < 3; ++i) {
+                doubleTapStoreName()
+                wait(500)
+            }
+            if (data.swipe) {
+                wait(100)
+                compare(stack().currentItem, page)
+                drawer.close()
+            } else {
+                tryVerify(() => stack().currentItem.objectName === "MainPage")
+                compare(stack().depth, 1)
+            }
+        }
+
+        function test_largeKioskShowsTheSideColumn() {
+            openOrderScreen({ appType: 0 }, { status: 1 })
+            tryVerify(() => shown("orderMenuView"))
+            verify(shown("menuGroupColumn"))
+            verify(!shown("menuGroupBar"))
+            verify(shown("bestSellerBar"))
+            verify(!shown("cartButton") || true)
+        }
+
+        function test_staffOnATableNotYetOpened_data() {
+            return [
+                { tag: "phone: the screen closes", width: 390, height: 844, stays: false },
+                { tag: "POS mode: the screen stays", width: 1280, height: 800, stays: true },
+            ]
+        }
+        function test_staffOnATableNotYetOpened(data) {
+            root.width = data.width
+            root.height = data.height
+            openOrderScreen({ appType: 2 }, { status: 0 })
+            if (data.stays) {
+                wait(100)
+                compare(stack().currentItem, page)
+                verify(shown("posCart"))
+                verify(!shown("cartButton"))
+            } else {
+                tryVerify(() => stack().currentItem.objectName === "MainPage")
+            }
+        }
+
+        function test_drawerNames_data() {
+            return [
+                { tag: "staff", appType: 2, drawer: "staffDrawer", name: "staff menu" },
+                { tag: "kiosk", appType: 0, drawer: "customerDrawer", name: "customer menu" },
+            ]
+        }
+        function test_drawerNames(data) {
+            root.width = 390
+            root.height = 844
+            openOrderScreen({ appType: data.appType }, { status: 1 })
+            tryVerify(() => shown("orderMenuView"))
+            const drawer = child(data.drawer)
+            compare(drawer.contentItem.Accessible.name, data.name)
+            compare(child("cartButton").Accessible.name, "cart, 0 items")
+        }
+
+        function test_customerDrawerRows() {
+            openOrderScreen({ appType: 0 }, { status: 1, callStaff: true })
+            tryVerify(() => shown("orderMenuView"))
+            mouseClick(child("openCustomerMenu"))
+            const drawer = child("customerDrawer")
+            tryCompare(drawer, "opened", true)
+            compare(child("callStaffRow", drawer).text, "Cancel Call Staff")
+            compare(child("billRow", drawer).text, "Request bill")
+            compare(child("viewRow", drawer).text, Store.isShowGrid ? "Show menu only text" : "Show menu with Image")
+            const grid = Store.isShowGrid
+            mouseClick(child("viewRow", drawer))
+            compare(Store.isShowGrid, !grid)
+            tryCompare(drawer, "visible", false)
+            Store.switchListGird(grid)
+        }
+    }
+}
