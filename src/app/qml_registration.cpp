@@ -6,6 +6,7 @@
 #include "screen_services.h"
 #include "start_screen_state.h"
 #include "table_grid_model.h"
+#include "tablemap_registration.h"
 #include "screen_rules.h"
 #include "vantro15store.h"
 
@@ -33,6 +34,7 @@ void registerQmlTypes(Vantro15Store *store, AppShell *shell, ScreenServices *ser
     qmlRegisterSingletonInstance(uri, 1, 0, "StartScreen", new StartScreenState(*store, services));
     qmlRegisterSingletonInstance(uri, 1, 0, "PrinterSwitches", new PrinterSwitches(*store, services));
     qmlRegisterType<TableGridModel>(uri, 1, 0, "TableGridModel");
+    tablemap::registerTablemapTypes(uri);
 }
 
 } // namespace tabivo
