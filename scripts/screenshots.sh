@@ -21,4 +21,12 @@ for device in phone tablet; do
     [ -s "$out/$device-$screen.png" ] || { echo "screenshots: $out/$device-$screen.png was not written" >&2; exit 1; }
   done
 done
+for device in phone tablet; do
+  for theme in light dark; do
+    for what in map move takeaway order-change-drawer settings-drawer ban-groups select-order customer-count; do
+      picture="$out/$device-$theme-tablemap-$what.png"
+      [ -s "$picture" ] || { echo "screenshots: $picture was not written" >&2; exit 1; }
+    done
+  done
+done
 ls "$out"/*.png

@@ -113,6 +113,11 @@ void TableMapFixture::pushCurrentOrder(const QString &argumentsJson)
     push(m_store, &Vantro15Store::listen_getCurrentOrder, argumentsJson);
 }
 
+void TableMapFixture::pushMenuGroups(const QString &argumentsJson)
+{
+    push(m_store, &Vantro15Store::listen_getMenuGroup, argumentsJson);
+}
+
 void TableMapFixture::setNow(const QString &isoTime)
 {
     m_store.setNow(QDateTime::fromString(isoTime, Qt::ISODate));

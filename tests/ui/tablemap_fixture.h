@@ -31,6 +31,7 @@ public:
     Q_INVOKABLE void pushTables(const QString &argumentsJson);
     Q_INVOKABLE void pushOrders(const QString &argumentsJson);
     Q_INVOKABLE void pushCurrentOrder(const QString &argumentsJson);
+    Q_INVOKABLE void pushMenuGroups(const QString &argumentsJson);
     Q_INVOKABLE void setNow(const QString &isoTime);
     Q_INVOKABLE void setUseCustomerCount(bool on);
     Q_INVOKABLE void endTableTap();
