@@ -2,6 +2,7 @@
 // stands in the grid, and how a push or a tick reaches the grid's rows.
 #include "table_grid_model.h"
 #include "table_state_text.h"
+#include "table_tag_editor.h"
 #include "tablemap_harness.h"
 #include "take_away_slots_model.h"
 
@@ -143,6 +144,27 @@ private slots:
         h.store->newTakeAwayOrder();
         QCOMPARE(h.store->currentOrderMaster()->mTAStatus, 1);
         QVERIFY(!h.store->currentOrderMaster()->mTAID || *h.store->currentOrderMaster()->mTAID < 0);
+    }
+
+    void deliveryServiceTags_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QStringList>("pressed");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("empty tag") << "" << QStringList{"EASI"} << "#EASI ";
+        // The removed mark leaves its trailing space behind.
+        QTest::newRow("Menulog then Deliveroo") << "John " << QStringList{"Menulog", "Deliveroo"} << "John  #Deliveroo ";
+        QTest::newRow("same service twice") << "" << QStringList{"Other", "Other"} << " #Other ";
+    }
+    void deliveryServiceTags()
+    {
+        QFETCH(QString, tag);
+        QFETCH(QStringList, pressed);
+        QFETCH(QString, result);
+        QString field = tag;
+        for (const QString &service : pressed)
+            field = tag = tabivo::tablemap::tagAfterService(tag, field, service);
+        QCOMPARE(tag, result);
     }
 };
 

@@ -5,6 +5,7 @@ import QtQuick.Controls.Material
 import QtTest
 import Tabivo.Core
 import Tabivo.Test
+import Tabivo
 import "../qml"
 import "../qml/finders.js" as Finders
 import "../fixtures/tablemap/floor.js" as Floor
@@ -15,6 +16,7 @@ Item {
     height: Fixture.screenSize().height
 
     Component { id: harnessComponent; AppHarness {} }
+    Component { id: tagDialogComponent; TableTagDialog {} }
 
     TestCase {
         name: "TableMapScreenshots"
@@ -104,6 +106,18 @@ Item {
             mouseClick(find(count, "customerCountOk"))
             TableMapFixture.advance(500)
             TableMapFixture.setUseCustomerCount(false)
+
+            Store.setUseDelivery(true)
+            Store.clearTable()
+            Store.setCurrentTableTag("John Smith ")
+            const tag = tagDialogComponent.createObject(root)
+            tag.ask()
+            tryCompare(tag, "opened", true)
+            mouseClick(find(tag, "service_Menulog"))
+            shot("table-tag")
+            tag.close()
+            tag.destroy()
+            Store.setUseDelivery(false)
         }
     }
 }
