@@ -2,6 +2,8 @@
 // slots, the table tag, and leaving the page.
 #include "store_action.h"
 
+#include <algorithm>
+
 namespace {
 constexpr qint64 kTakeAwayTableId = -100;
 }

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 class TableMapFixture::Recorder final : public tabivo::tablemap::TableRequests
 {
 public:

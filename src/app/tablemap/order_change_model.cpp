@@ -5,7 +5,7 @@
 namespace tabivo::tablemap {
 
 namespace {
-QVariant optional(const std::optional<qint64> &value)
+QVariant toVariant(const std::optional<qint64> &value)
 {
     return value ? QVariant(*value) : QVariant();
 }
@@ -39,7 +39,7 @@ void OrderChangeModel::refresh()
     m_rows.clear();
     if (m_store) {
         for (const OrderMaster &order : m_store->kitchenOrders()) {
-            Row row{optional(order.mOrderID), optional(order.mTableID), false};
+            Row row{toVariant(order.mOrderID), toVariant(order.mTableID), false};
             for (const OrderEntry &entry : m_store->kitchenOrderDetails())
                 if (entry.mOrderID && entry.mOrderID == order.mOrderID && !entry.mIsServed.value_or(false))
                     row.waiting = true;

@@ -66,7 +66,8 @@ Item {
             const found = []
             if (!page)
                 return found
-            const box = Finders.find(page, "messageBox")
+            // A message box is a QObject child of the page's content, not in its visual tree.
+            const box = findChild(page, "messageBox")
             if (box && box.visible)
                 found.push(box)
             return found

@@ -39,8 +39,8 @@ Item {
             return found
         }
         function clickBox(page, label) {
-            tryVerify(() => Finders.find(page, "messageBox") && Finders.find(page, "messageBox").opened)
-            mouseClick(find(Finders.find(page, "messageBox"), "messageBoxButton_" + label))
+            tryVerify(() => findChild(page, "messageBox") && findChild(page, "messageBox").opened)
+            mouseClick(find(findChild(page, "messageBox"), "messageBoxButton_" + label))
         }
 
         function test_screens_data() {
