@@ -19,12 +19,14 @@ Item {
 
     GridView {
         id: grid
-        anchors.fill: parent
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
         clip: true
         cellWidth: root.cellSize + 2 * root.cellMargin
         cellHeight: root.cellSize + 2 * root.cellMargin
         // 8 per row where they fit; the compact layout and narrow screens take 4.
-        width: (root.compact || parent.width < 8 * cellWidth ? 4 : 8) * cellWidth
+        width: (root.compact || root.width < 8 * cellWidth ? 4 : 8) * cellWidth
         model: TakeAwaySlotsModel { store: Store }
         delegate: Item {
             id: slotItem

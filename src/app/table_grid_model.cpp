@@ -150,8 +150,14 @@ QVariant TableGridModel::data(const QModelIndex &index, int role) const
     const Cell &cell = m_cells[index.row()];
     if (role == HasTableRole)
         return cell.hasTable;
-    if (!cell.hasTable)
-        return {};
+    // An empty cell still gives each role a value of its kind, for the delegates' typed properties.
+    if (!cell.hasTable) {
+        switch (role) {
+        case TableIdRole: return {};
+        case AssignedRole: case OpenedRole: case MoveSourceRole: return false;
+        default: return QString();
+        }
+    }
     switch (role) {
     case TableIdRole: return cell.tableId;
     case NameRole: return cell.name;

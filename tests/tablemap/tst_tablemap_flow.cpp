@@ -231,6 +231,7 @@ private slots:
         staffFloor(h);
         h.store->changeAppType(appType);
         h.store->useCustomerCount = true;
+        h.store->clearTable(); // as the request for the table's orders leaves it
         h.store->setSelectTableId(6);
         h.flow.gotoOrderPage(true);
         h.settle();

@@ -3,6 +3,7 @@
 // "alert" (Ok), "okCancel", "yesNo", "selectOrder" (text: the table id) and "customerCount".
 #pragma once
 
+#include <QCoroQmlTask>
 #include <QCoroTask>
 #include <QHash>
 #include <QObject>

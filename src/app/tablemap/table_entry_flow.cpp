@@ -144,9 +144,9 @@ QCoro::Task<void> TableEntryFlow::enterTableInUse(qint64 tableId)
             break;
         }
         {
-        auto wait = sleepFor(250ms);
-        co_await wait;
-    }
+            auto wait = sleepFor(250ms);
+            co_await wait;
+        }
         if (!self || !typedStore())
             co_return;
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "table_entry_flow.h"
+#include "table_master.h"
 
 namespace tabivo::tablemap {
 

@@ -46,7 +46,8 @@ struct ClockSleep
 {
     std::shared_ptr<signalr::TimerSource> clock;
     std::chrono::milliseconds delay;
-    std::unique_ptr<signalr::TimerHandle> handle;
+    // Shared: the coroutine machinery may copy the awaiter before it suspends.
+    std::shared_ptr<signalr::TimerHandle> handle;
 
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> waiting)
