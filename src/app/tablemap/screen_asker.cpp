@@ -34,6 +34,11 @@ void ScreenAsker::setServices(QObject *services)
     emit servicesChanged();
 }
 
+Vantro15Store *ScreenAsker::typedStore() const
+{
+    return m_store.data();
+}
+
 ScreenServices *ScreenAsker::typedServices() const
 {
     return qobject_cast<ScreenServices *>(m_services.data());

@@ -47,7 +47,7 @@ signals:
 protected:
     QCoro::Task<QVariant> ask(QString kind, QString title, QString text);
     void hapticResponse();
-    Vantro15Store *typedStore() const { return m_store.data(); }
+    Vantro15Store *typedStore() const;
     ScreenServices *typedServices() const;
 
 private:

@@ -132,7 +132,7 @@ Item {
             TableMapFixture.advance(900)
             TableMapFixture.pushCurrentOrder('[{"orderId":57,"tableId":9,"customerCount":2},[]]')
             TableMapFixture.advance(200)
-            tryCompare(currentPage(), "objectName", "TabivoPage")
+            tryVerify(() => currentPage().objectName === "TabivoPage")
             compare(messageBoxes().length, 0)
             compare(Store.selectTableId, 9)
         }
@@ -181,7 +181,7 @@ Item {
         function test_leavingSignsOut() {
             openTableMap()
             mouseClick(child("backButton"))
-            tryCompare(currentPage(), "objectName", "MainPage")
+            tryVerify(() => currentPage().objectName === "MainPage")
             compare(Store.isVerifiedUser, false)
         }
 
