@@ -28,6 +28,8 @@ Item {
 
         // A signed-in waiter on the table map of group 1 at 10:30.
         function openTableMap() {
+            // A flow of a page an earlier test destroyed never resumes to lower the busy flag.
+            TableMapFixture.endTableTap()
             Fixture.reset()
             Fixture.setStoredOptions({ server: "127.0.0.1:9", appType: 2 })
             Fixture.loadRestaurant()
@@ -44,6 +46,8 @@ Item {
             harness.app.navigate("/table")
             tryVerify(() => currentPage().objectName === "TablePage")
             page = currentPage()
+            // Clicks during the push transition land beside the moving cells.
+            tryVerify(() => !Finders.find(harness, "pageStack").busy)
             waitForRendering(page)
         }
 
@@ -83,7 +87,8 @@ Item {
             const button = Finders.find(box, "messageBoxButton_" + label)
             verify(button, "no button " + label)
             mouseClick(button)
-            tryCompare(box, "visible", false)
+            // A box goes away once it has answered.
+            tryVerify(() => messageBoxes().length === 0)
         }
 
         function test_cellsShowStateInColourAndWords_data() {
@@ -181,7 +186,7 @@ Item {
         function test_leavingSignsOut() {
             openTableMap()
             mouseClick(child("backButton"))
-            tryVerify(() => currentPage().objectName === "MainPage")
+            tryVerify(() => currentPage().objectName === "MainPage" && !Finders.find(harness, "pageStack").busy)
             compare(Store.isVerifiedUser, false)
         }
 
