@@ -58,6 +58,8 @@ Page {
 
     header: ToolBar {
         objectName: "tableMapBar"
+        // The bar's white title and icons need a dark bar in either theme.
+        background: Rectangle { color: "#263238" }
         RowLayout {
             anchors.fill: parent
             AppToolButton {

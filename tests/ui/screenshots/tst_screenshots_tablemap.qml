@@ -64,6 +64,7 @@ Item {
             harness.app.navigate("/table")
             tryVerify(() => currentPage(harness).objectName === "TablePage")
             const page = currentPage(harness)
+            tryVerify(() => !Finders.find(harness, "pageStack").busy)
             shot("map")
 
             mouseClick(find(page, "moveButton"))
