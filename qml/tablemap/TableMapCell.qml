@@ -50,9 +50,11 @@ AbstractButton {
                 text: cell.name
                 font.bold: true
                 font.pixelSize: 18
-                color: cell.moveMode ? "white" : palette.windowText
+                // The theme's text colour (as the time line below has it), white on a card.
+                color: cell.moveMode ? "white" : timeLine.color
             }
             Label {
+                id: timeLine
                 objectName: "elapsed"
                 width: parent.width
                 visible: cell.opened && !cell.moveMode
