@@ -19,7 +19,11 @@ struct SecondDevice
         : connection(QUrl(QStringLiteral("http://%1/core/vantro").arg(address)))
     {
         connection.on(QStringLiteral("getTables"), [this](const tabivo::json::DomArray &args) {
-            for (simdjson::dom::element table : args.at(0).get_array().value())
+            // Named first: the range of a for over a temporary result would dangle.
+            simdjson::dom::array tables;
+            if (args.at(0).get_array().get(tables) != simdjson::SUCCESS)
+                return;
+            for (simdjson::dom::element table : tables)
                 status[table["tableMasterId"].get_int64().value()] = int(table["status"].get_int64().value());
         });
     }
