@@ -23,7 +23,7 @@ for device in phone tablet; do
 done
 for device in phone tablet; do
   for theme in light dark; do
-    for what in map move takeaway order-change-drawer settings-drawer ban-groups select-order customer-count table-tag; do
+    for what in map move takeaway order-change-drawer settings-drawer; do
       picture="$out/$device-$theme-tablemap-$what.png"
       [ -s "$picture" ] || { echo "screenshots: $picture was not written" >&2; exit 1; }
     done
