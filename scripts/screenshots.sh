@@ -42,4 +42,12 @@ for device in phone tablet; do
     done
   done
 done
+for device in phone tablet; do
+  for theme in light dark; do
+    for what in map move takeaway order-change-drawer settings-drawer; do
+      picture="$out/$device-$theme-tablemap-$what.png"
+      [ -s "$picture" ] || { echo "screenshots: $picture was not written" >&2; exit 1; }
+    done
+  done
+done
 ls "$out"/*.png

@@ -10,13 +10,16 @@ import "Icons.js" as Icons
 GridLayout {
     id: pad
     property string entry: ""
+    // The button feedback on every key (the last-order keypad gives none).
+    property bool feedback: true
 
     columns: 3
     rowSpacing: 4
     columnSpacing: 4
 
     function press(key) {
-        Util.hapticResponse()
+        if (feedback)
+            Util.hapticResponse()
         if (key === "clear")
             entry = ""
         else if (key === "backspace")

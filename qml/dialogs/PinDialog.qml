@@ -76,6 +76,8 @@ FlatDialog {
         AppButton {
             objectName: "pinOk"
             Layout.preferredWidth: 100
+            // A touch target: the style's flat button is shorter than a finger.
+            Layout.preferredHeight: 48
             Layout.rightMargin: 8
             Layout.bottomMargin: 8
             text: "OK"

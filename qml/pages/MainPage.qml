@@ -7,6 +7,7 @@ import Tabivo.Core
 import Tabivo
 import "../components"
 import "../dialogs"
+import "../tablemap"
 import "../components/Icons.js" as Icons
 
 Page {
@@ -30,8 +31,7 @@ Page {
         Util.hapticResponse()
         switch (StartScreen.powerAction()) {
         case StartScreen.OpenFixedTable:
-            Store.selectKioskTable()
-            navigate("/tabivo")
+            kioskEntry.navigateKioskTable()
             break
         case StartScreen.OpenKitchenView:
             Store.requestCurrentOrders()
@@ -44,6 +44,15 @@ Page {
             messageBar.show("Please set app type in settings")
         }
     }
+
+    // A kiosk with a fixed table enters it as the table map would, order and all.
+    TableEntryFlow {
+        id: kioskEntry
+        store: Store
+        services: Util
+        onNavigateRequested: route => page.navigate(route)
+    }
+    TableMapDialogs { asker: kioskEntry }
 
     function enterTablePage() {
         if (Store.isVerifiedUser)

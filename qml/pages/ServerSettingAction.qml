@@ -17,10 +17,14 @@ Page {
 
     // While true the address field can be edited.
     property bool editing: false
+    // The field's text when editing began: confirming it unchanged changes nothing.
+    property string textBeforeEdit
 
     function pressEdit() {
-        if (editing)
+        if (editing && addressField.text !== textBeforeEdit)
             Util.confirmServerAddress(addressField.text)
+        else if (!editing)
+            textBeforeEdit = addressField.text
         editing = !editing
     }
 
@@ -89,6 +93,8 @@ Page {
                 Switch {
                     id: publicSwitch
                     objectName: "publicServer"
+                    text: "full address"
+                    font.capitalization: Font.MixedCase
                     indicator: SwitchMark { control: publicSwitch; position: publicSwitch.visualPosition }
                     checked: Store.publicServer
                     onToggled: Store.setPublicServer(checked)

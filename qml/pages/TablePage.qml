@@ -1,13 +1,184 @@
-// The table map page; its content comes with its own screen work.
+// The table map: the table groups as tabs and the tables of the chosen group with their state.
+// A tap enters a table (or, in move mode, moves an order); the take-away group shows the
+// take-away slots. Leaving the page signs the waiter out unless "Stay Logged In" is set.
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
+import Tabivo.Core
+import "../components"
+import "../tablemap"
+import "../components/Icons.js" as Icons
 
 Page {
+    id: page
     objectName: "TablePage"
     property string pageKey
-    title: "table map"
-    Label {
-        anchors.centerIn: parent
-        text: "table map"
+    property bool disposed: false
+    // 2: a staff device (App_type.staffOrder).
+    readonly property bool staff: Store.appType === 2
+    // The drawers open by a swipe only while this page is the one shown.
+    readonly property bool shown: page.StackView.status === StackView.Active
+
+    focus: true
+    Keys.onEscapePressed: page.leave()
+    Keys.onBackPressed: page.leave()
+    Component.onCompleted: if (staff) refresh.start()
+    Component.onDestruction: disposeTablePage()
+
+    function navigate(name) {
+        const app = page.StackView.view ? page.StackView.view.parent : null
+        return app && app.navigate ? app.navigate(name) : null
     }
+    // Stops the refresh and signs out; runs once, however the page is left.
+    function disposeTablePage() {
+        if (disposed)
+            return
+        disposed = true
+        refresh.stop()
+        Store.leaveTablePage()
+    }
+    function leave() {
+        disposeTablePage()
+        if (page.StackView.view)
+            page.StackView.view.pop()
+    }
+
+    TableTapHandler {
+        id: taps
+        store: Store
+        services: Util
+        onNavigateRequested: route => page.navigate(route)
+    }
+    TableMapDialogs { asker: taps }
+    TableRefreshTimer {
+        id: refresh
+        store: Store
+        services: Util
+    }
+
+    header: ToolBar {
+        objectName: "tableMapBar"
+        // The bar's white title and icons need a dark bar in either theme.
+        background: Rectangle { color: "#263238" }
+        RowLayout {
+            anchors.fill: parent
+            AppToolButton {
+                objectName: Store.bShowOrderChange && page.staff ? "orderChangeButton" : "backButton"
+                label: Store.bShowOrderChange && page.staff ? "orders changed" : "back"
+                icon.source: Icons.url(Store.bShowOrderChange && page.staff ? "notifications" : "arrow_back")
+                icon.color: Store.bShowOrderChange && page.staff ? "red" : "white"
+                onClicked: {
+                    if (Store.bShowOrderChange && page.staff) {
+                        Store.switchShowAlert()
+                        orderChanges.open()
+                    } else {
+                        page.leave()
+                    }
+                }
+            }
+            Label {
+                objectName: "tableMapTitle"
+                Layout.fillWidth: true
+                text: Store.isTableMove ? "table moving..." : "tables"
+                color: "white"
+                font.pixelSize: 20
+                elide: Text.ElideRight
+            }
+            AppToolButton {
+                objectName: "lastOrderButton"
+                label: "last order"
+                icon.source: Icons.url("warning")
+                icon.color: "white"
+                onClicked: lastOrder.ask()
+            }
+            AppToolButton {
+                objectName: "moveButton"
+                label: Store.isTableMove ? "move table, on" : "move table"
+                icon.source: Icons.url("swap_horiz")
+                icon.color: Store.isTableMove ? "red" : "white"
+                onClicked: taps.switchMoveMode()
+            }
+            AppToolButton {
+                objectName: "connectionButton"
+                label: Store.isConnected ? "connected" : "not connected, reconnect"
+                icon.source: Icons.url(Store.isConnected ? "wifi" : "wifi_off")
+                icon.color: Store.isConnected ? "white" : "red"
+                onClicked: if (!Store.isConnected) Store.qml_getTables(false)
+            }
+            AppToolButton {
+                objectName: "settingsDrawerButton"
+                label: "table map settings"
+                icon.source: Icons.url("menu")
+                icon.color: "white"
+                onClicked: settings.open()
+            }
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+        TableGroupBar { Layout.fillWidth: true }
+        Rectangle { Layout.fillWidth: true; height: 1; color: "#BDBDBD" }
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            readonly property var group: Store.selectTableGroupId
+            BusyIndicator {
+                anchors.centerIn: parent
+                running: parent.group === undefined || parent.group === null
+                visible: running
+            }
+            TakeAwayGrid {
+                anchors.fill: parent
+                visible: parent.group === -100
+                onSlotTapped: slot => {
+                    Store.openTakeAwaySlot(slot)
+                    page.navigate("/takeAway")
+                }
+                onNewOrder: {
+                    Store.newTakeAwayOrder()
+                    page.navigate("/takeAway")
+                }
+            }
+            TableMapGrid {
+                anchors.fill: parent
+                visible: parent.group !== undefined && parent.group !== null && parent.group !== -100
+                onTableTapped: tableId => taps.tapTable(tableId)
+                onTableHeld: tableId => taps.longPressTable(tableId)
+            }
+        }
+    }
+
+    OrderChangeDrawer {
+        id: orderChanges
+        interactive: page.staff && page.shown
+    }
+    SettingsDrawer {
+        id: settings
+        interactive: page.shown
+        onRowChosen: row => {
+            if (row === "Alcohol Ban Group")
+                banGroups.open()
+            else if (row === "Last Order Group")
+                kitchenGroups.open()
+            else
+                assignedTables.open()
+        }
+    }
+    LastOrderDialog {
+        id: lastOrder
+        taps: taps
+    }
+    MenuGroupMarksDialog {
+        id: banGroups
+        objectName: "banGroupDialog"
+        mark: "alcohol"
+    }
+    MenuGroupMarksDialog {
+        id: kitchenGroups
+        objectName: "kitchenGroupDialog"
+        mark: "kitchen"
+    }
+    AssignedTablesDialog { id: assignedTables }
 }

@@ -9,6 +9,7 @@
 #include "screen_services.h"
 #include "start_screen_state.h"
 #include "table_grid_model.h"
+#include "tablemap_registration.h"
 #include "screen_rules.h"
 #include "vantro15store.h"
 
@@ -39,6 +40,7 @@ void registerQmlTypes(Vantro15Store *store, AppShell *shell, ScreenServices *ser
     registerCommonTypes(uri);
     kitchen::registerKitchenTypes(uri);
     cart::registerCartTypes(store, services);
+    tablemap::registerTablemapTypes(uri);
 }
 
 } // namespace tabivo

@@ -55,6 +55,11 @@ void ScreenServices::playCallStaffSound()
     m_bell.playCallStaffSound();
 }
 
+void ScreenServices::vibrate()
+{
+    m_haptics.selectionClick();
+}
+
 void ScreenServices::confirmServerAddress(const QString &fieldText)
 {
     m_store.takeServerAddress(fieldText);

@@ -36,6 +36,9 @@ public:
     Q_INVOKABLE void showNotification(const QString &title, const QString &body);
     Q_INVOKABLE void soundLoad();
     Q_INVOKABLE void playCallStaffSound();
+    // The table map's alert for a calling table: a vibration (the platform's haptic), whatever
+    // `disableHaptic` says, since it is no button feedback.
+    Q_INVOKABLE void vibrate();
     // The settings screen's edit button confirming the address field: the store takes the
     // address, reconnects through `refreshServerIp`, and the outcome becomes a notification.
     Q_INVOKABLE void confirmServerAddress(const QString &fieldText);

@@ -1,6 +1,7 @@
 #include "table_grid_model.h"
 
 #include "table_grid_layout.h"
+#include "table_state_text.h"
 #include "vantro15store.h"
 
 namespace tabivo {
@@ -33,7 +34,11 @@ void TableGridModel::setStore(QObject *store)
     m_store = typed;
     if (m_store) {
         connect(m_store, &Vantro15Store::tableMastersChanged, this, &TableGridModel::relayout);
-        connect(m_store, &Vantro15Store::assignedTableChanged, this, &TableGridModel::refreshAssigned);
+        connect(m_store, &Vantro15Store::orderMastersChanged, this, &TableGridModel::relayout);
+        connect(m_store, &Vantro15Store::nowChanged, this, &TableGridModel::refreshTimes);
+        connect(m_store, &Vantro15Store::assignedTableChanged, this, [this] { refreshRoles({AssignedRole}); });
+        connect(m_store, &Vantro15Store::selectTableIdChanged, this, [this] { refreshRoles({MoveSourceRole}); });
+        connect(m_store, &Vantro15Store::isTableMoveChanged, this, [this] { refreshRoles({MoveSourceRole}); });
     }
     emit storeChanged();
     relayout();
@@ -57,24 +62,80 @@ void TableGridModel::setCompact(bool compact)
     relayout();
 }
 
-void TableGridModel::relayout()
+QList<TableGridModel::Cell> TableGridModel::buildCells() const
 {
-    const int before = m_cells.size();
-    beginResetModel();
     bool ok = false;
     const qint64 group = m_groupId.toLongLong(&ok);
-    m_cells = (m_store && m_groupId.isValid() && !m_groupId.isNull() && ok)
-                  ? layoutTableCells(m_store->tableMasters(), group, m_compact)
-                  : QList<int>();
-    endResetModel();
-    if (before != m_cells.size())
-        emit countChanged();
+    if (!m_store || !m_groupId.isValid() || m_groupId.isNull() || !ok)
+        return {};
+    const auto &tables = m_store->tableMasters();
+    QList<Cell> cells;
+    for (int at : layoutTableCells(tables, group, m_compact)) {
+        Cell cell;
+        if (at >= 0 && at < tables.size() && tables[at].mTableMasterID) {
+            const TableMaster &table = tables[at];
+            cell.hasTable = true;
+            cell.tableId = *table.mTableMasterID;
+            cell.name = table.mName;
+            cell.border = QString::fromLatin1(borderName(tableBorder(table)));
+            cell.opened = table.mStatus == 1;
+            cell.openTime = tablemap::tableOpenTime(table, m_store->orderMasters());
+            cell.elapsed = tablemap::elapsedText(m_store->now(), cell.openTime);
+            cell.description = tablemap::describeTable(table, cell.elapsed);
+        }
+        cells.append(cell);
+    }
+    return cells;
 }
 
-void TableGridModel::refreshAssigned()
+void TableGridModel::relayout()
+{
+    QList<Cell> cells = buildCells();
+    if (cells.size() != m_cells.size()) {
+        beginResetModel();
+        m_cells = std::move(cells);
+        endResetModel();
+        emit countChanged();
+        return;
+    }
+    // Same shape: only the cells that changed are told.
+    for (int row = 0; row < cells.size(); ++row) {
+        if (cells[row] == m_cells[row])
+            continue;
+        m_cells[row] = cells[row];
+        emit dataChanged(index(row), index(row));
+    }
+}
+
+void TableGridModel::refreshTimes()
+{
+    if (!m_store)
+        return;
+    const auto &tables = m_store->tableMasters();
+    int first = -1;
+    int last = -1;
+    for (int row = 0; row < m_cells.size(); ++row) {
+        Cell &cell = m_cells[row];
+        if (!cell.hasTable || !cell.opened)
+            continue;
+        const QString elapsed = tablemap::elapsedText(m_store->now(), cell.openTime);
+        if (elapsed == cell.elapsed)
+            continue;
+        cell.elapsed = elapsed;
+        for (const TableMaster &table : tables)
+            if (table.mTableMasterID == cell.tableId)
+                cell.description = tablemap::describeTable(table, elapsed);
+        first = first < 0 ? row : first;
+        last = row;
+    }
+    if (first >= 0)
+        emit dataChanged(index(first), index(last), {ElapsedRole, DescriptionRole});
+}
+
+void TableGridModel::refreshRoles(const QList<int> &roles)
 {
     if (!m_cells.isEmpty())
-        emit dataChanged(index(0), index(m_cells.size() - 1), {AssignedRole});
+        emit dataChanged(index(0), index(m_cells.size() - 1), roles);
 }
 
 int TableGridModel::rowCount(const QModelIndex &parent) const
@@ -86,27 +147,36 @@ QVariant TableGridModel::data(const QModelIndex &index, int role) const
 {
     if (!m_store || !index.isValid() || index.row() >= m_cells.size())
         return {};
-    const int at = m_cells[index.row()];
-    const auto &tables = m_store->tableMasters();
+    const Cell &cell = m_cells[index.row()];
     if (role == HasTableRole)
-        return at >= 0 && at < tables.size();
-    if (at < 0 || at >= tables.size())
-        return {};
-    const TableMaster &table = tables[at];
+        return cell.hasTable;
+    // An empty cell still gives each role a value of its kind, for the delegates' typed properties.
+    if (!cell.hasTable) {
+        switch (role) {
+        case TableIdRole: return {};
+        case AssignedRole: case OpenedRole: case MoveSourceRole: return false;
+        default: return QString();
+        }
+    }
     switch (role) {
-    case TableIdRole: return table.mTableMasterID ? QVariant(*table.mTableMasterID) : QVariant();
-    case NameRole: return table.mName;
-    case BorderRole: return QString::fromLatin1(borderName(tableBorder(table)));
-    case AssignedRole:
-        return table.mTableMasterID && m_store->assignedTable().contains(QString::number(*table.mTableMasterID));
+    case TableIdRole: return cell.tableId;
+    case NameRole: return cell.name;
+    case BorderRole: return cell.border;
+    case AssignedRole: return m_store->assignedTable().contains(QString::number(cell.tableId));
+    case OpenedRole: return cell.opened;
+    case ElapsedRole: return cell.elapsed;
+    case DescriptionRole: return cell.description;
+    case MoveSourceRole: return m_store->isTableMove() && m_store->selectTableId() == cell.tableId;
     default: return {};
     }
 }
 
 QHash<int, QByteArray> TableGridModel::roleNames() const
 {
-    return {{TableIdRole, "tableId"}, {NameRole, "name"}, {HasTableRole, "hasTable"},
-            {BorderRole, "border"}, {AssignedRole, "assigned"}};
+    return {{TableIdRole, "tableId"},     {NameRole, "name"},         {HasTableRole, "hasTable"},
+            {BorderRole, "border"},       {AssignedRole, "assigned"}, {OpenedRole, "opened"},
+            {ElapsedRole, "elapsed"},     {DescriptionRole, "description"},
+            {MoveSourceRole, "moveSource"}};
 }
 
 } // namespace tabivo

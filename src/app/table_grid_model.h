@@ -1,9 +1,11 @@
-// The cells of a table grid for QML: the kiosk table picker of the settings and the assigned
-// tables view. One row per cell; an empty cell has `hasTable` false. Follows the store's tables,
-// the chosen group and the assigned tables.
+// The cells of a table grid for QML: the table map, the kiosk table picker of the settings and
+// the assigned tables view. One row per cell; an empty cell has `hasTable` false. Follows the
+// store's tables, orders, clock and the chosen group. A push that leaves the grid's shape as it
+// was patches the rows that changed; the clock's tick patches only the open tables' times.
 #pragma once
 
 #include <QAbstractListModel>
+#include <QDateTime>
 #include <QPointer>
 #include <QVariant>
 
@@ -21,7 +23,17 @@ class TableGridModel : public QAbstractListModel
     Q_PROPERTY(bool compact READ compact WRITE setCompact NOTIFY compactChanged)
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
 public:
-    enum Role { TableIdRole = Qt::UserRole + 1, NameRole, HasTableRole, BorderRole, AssignedRole };
+    enum Role {
+        TableIdRole = Qt::UserRole + 1,
+        NameRole,
+        HasTableRole,
+        BorderRole,
+        AssignedRole,
+        OpenedRole,
+        ElapsedRole,
+        DescriptionRole,
+        MoveSourceRole
+    };
     using QAbstractListModel::QAbstractListModel;
 
     QObject *store() const;
@@ -42,13 +54,27 @@ signals:
     void countChanged();
 
 private:
+    struct Cell
+    {
+        bool hasTable = false;
+        qint64 tableId = 0;
+        QString name;
+        QString border;
+        bool opened = false;
+        QDateTime openTime;
+        QString elapsed;
+        QString description;
+        bool operator==(const Cell &) const = default;
+    };
+    QList<Cell> buildCells() const;
     void relayout();
-    void refreshAssigned();
+    void refreshTimes();
+    void refreshRoles(const QList<int> &roles);
 
     QPointer<Vantro15Store> m_store;
     QVariant m_groupId;
     bool m_compact = false;
-    QList<int> m_cells; // index into the store's tables, or -1
+    QList<Cell> m_cells;
 };
 
 } // namespace tabivo

@@ -5,6 +5,8 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QDBusReply>
 
 namespace tabivo {
@@ -41,11 +43,17 @@ void DbusNotificationService::show(const Notification &notification)
     // Every notification uses one id, so the newest replaces the one still on screen.
     call << QStringLiteral("Tabivo") << m_shownId << QString() << notification.title << notification.body
          << QStringList{QStringLiteral("default"), QStringLiteral("Open")} << QVariantMap{} << int(-1);
-    const QDBusReply<uint> reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 2000);
-    if (!reply.isValid())
-        return; // a failing service shows nothing; callers rely only on the call returning
-    m_shownId = reply.value();
-    m_payloads.insert(m_shownId, notification.payload);
+    // Asked without waiting: a slow or hung notification service must not stall the screens.
+    auto *watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call, 2000), this);
+    const QString payload = notification.payload;
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, payload](QDBusPendingCallWatcher *done) {
+        done->deleteLater();
+        const QDBusPendingReply<uint> reply = *done;
+        if (reply.isError())
+            return; // a failing service shows nothing
+        m_shownId = reply.value();
+        m_payloads.insert(m_shownId, payload);
+    });
 }
 
 void DbusNotificationService::onActionInvoked(uint serverId, const QString &)

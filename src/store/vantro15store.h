@@ -661,6 +661,25 @@ private:
     void reportNotSent(const QString &method);
 
 public:
+    // ---- Table map and table entry (store_tablemap.cpp) ----
+    // The busy flag of a table tap: raises it and yields true, or yields false when a tap is
+    // already being handled (the flag stays raised).
+    Q_INVOKABLE bool beginTableTap();
+    Q_INVOKABLE void endTableTap();
+    // The table worked on; no value while "Select Order" is open.
+    void setSelectTableId(std::optional<qint64> tableId);
+    void setFetchOrder(bool value);
+    // Take-away slot 0-7 becomes the current order (its order from `orderMasters` with its
+    // entries, or a new order for the slot), take-away status 0, empty cart.
+    Q_INVOKABLE void openTakeAwaySlot(int slot);
+    // A new take-away order without a slot, take-away status 1, empty cart.
+    Q_INVOKABLE void newTakeAwayOrder();
+    // The current order's table tag (no current order: nothing changes).
+    Q_INVOKABLE void setCurrentTableTag(const QString &tag);
+    // Leaving the table map: signs out unless "Stay Logged In" is set.
+    Q_INVOKABLE void leaveTablePage();
+    // What `tick` would set; tests and benchmarks bring their own time.
+    void setNow(const QDateTime &now);
 
     // ---- Screens (store_screens.cpp) ----
     // Signs the current staff member out.

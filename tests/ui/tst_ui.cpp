@@ -6,6 +6,7 @@
 #include "qml_registration.h"
 #include "recording_notification_service.h"
 #include "screen_services.h"
+#include "tablemap_fixture.h"
 #include "ui_fixture.h"
 #include "vantro15store.h"
 
@@ -30,6 +31,7 @@ public slots:
         qmlRegisterSingletonInstance("Tabivo.Test", 1, 0, "Fixture",
                                      new UiFixture(*m_store, m_notifications, m_haptics, this));
         qmlRegisterSingletonInstance("Tabivo.Test", 1, 0, "KitchenFixture", new KitchenFixture(*m_store, this));
+        qmlRegisterSingletonInstance("Tabivo.Test", 1, 0, "TableMapFixture", new TableMapFixture(*m_store, this));
     }
     void qmlEngineAvailable(QQmlEngine *engine) { engine->addImportPath(QStringLiteral("qrc:/qt/qml")); }
 

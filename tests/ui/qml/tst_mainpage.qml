@@ -87,8 +87,10 @@ Item {
                 { tag: "staff order, signed out", options: { appType: 2 }, pin: "",
                   page: "MainPage", bar: "please log in before you start" },
                 { tag: "staff order, signed in", options: { appType: 2 }, pin: "1234", page: "TablePage" },
+                // Entered as a newly opened table: the flow asks for its order after 500 ms and
+                // opens the order screen 250 ms later, with its own button feedback.
                 { tag: "kiosk with fixed table", options: { appType: 0, kioskTable: 7 }, pin: "",
-                  page: "TabivoPage", selectTableId: 7 },
+                  page: "TabivoPage", selectTableId: 7, flowMs: 750, feedback: 2 },
                 { tag: "kiosk without fixed table", options: { appType: 0, kioskTable: -1 }, pin: "",
                   page: "MainPage", bar: "please log in before you start" },
                 { tag: "kitchen viewer", options: { appType: 1 }, pin: "", page: "OrderViewPage" },
@@ -100,7 +102,9 @@ Item {
                 verify(Store.verifyPin(data.pin))
             const before = Fixture.hapticCount()
             mouseClick(child("powerButton"))
-            compare(Fixture.hapticCount(), before + 1)
+            compare(Fixture.hapticCount(), before + (data.feedback || 1))
+            if (data.flowMs)
+                TableMapFixture.advance(data.flowMs)
             tryCompare(currentPage(harness), "objectName", data.page)
             const bar = child("messageBar")
             compare(bar.visible, data.bar !== undefined)

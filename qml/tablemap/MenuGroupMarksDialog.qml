@@ -1,0 +1,80 @@
+// The menu groups as cards, 4 per row, to mark as alcohol groups ("Select Alcohol Group") or as
+// kitchen groups ("Select Kitchen Group"). A marked card is orange (alcohol) or light blue
+// (kitchen), the others grey; a tap sends the opposite mark and the card follows the server's push.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Tabivo.Core
+import "../components"
+import "../components/Icons.js" as Icons
+
+FlatDialog {
+    id: dialog
+    // "alcohol" or "kitchen"
+    property string mark: "alcohol"
+    readonly property bool alcohol: mark === "alcohol"
+
+    title: alcohol ? "Select Alcohol Group" : "Select Kitchen Group"
+    modal: true
+    closePolicy: Popup.CloseOnEscape
+    x: 0
+    y: 0
+    width: parent ? parent.width : 800
+    height: parent ? parent.height : 600
+
+    contentItem: Loader {
+        active: dialog.visible
+        sourceComponent: GridView {
+            id: grid
+            clip: true
+            cellWidth: width / 4
+            cellHeight: 90
+            model: Store.menuGroupsModel
+            delegate: Item {
+                id: card
+                required property var mMenuGroupID
+                required property string mName
+                required property string mReserved1
+                required property var mFontColor
+                readonly property bool marked: dialog.alcohol ? Store.isBanGroup(mReserved1) : Store.isKitchenGroup(mReserved1)
+                width: grid.cellWidth
+                height: grid.cellHeight
+                AbstractButton {
+                    objectName: "groupCard_" + card.mMenuGroupID
+                    anchors.fill: parent
+                    anchors.margins: 4
+                    Accessible.role: Accessible.Button
+                    Accessible.name: card.mName
+                    Accessible.description: card.marked ? (dialog.alcohol ? "alcohol group" : "kitchen group") : "not marked"
+                    Accessible.onPressAction: clicked()
+                    background: Rectangle {
+                        radius: 6
+                        color: card.marked ? (dialog.alcohol ? "orange" : "#81D4FA") : "#BDBDBD"
+                    }
+                    contentItem: Label {
+                        text: card.mName
+                        // The group's font colour, an ARGB number; black without one.
+                        color: typeof card.mFontColor === "number"
+                               ? "#" + (card.mFontColor >>> 0).toString(16).padStart(8, "0") : "black"
+                        wrapMode: Text.Wrap
+                        elide: Text.ElideRight
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                    }
+                    onClicked: dialog.alcohol ? Store.setItemBanGroup(card.mMenuGroupID, !card.marked)
+                                              : Store.setLastOrderGroup(card.mMenuGroupID, !card.marked)
+                }
+            }
+        }
+    }
+    FloatingButton {
+        objectName: "closeGroupDialog"
+        parent: dialog.contentItem
+        label: "close dialog"
+        icon.source: Icons.url("check")
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        Material.accent: "#D32F2F"
+        onClicked: dialog.close()
+    }
+}

@@ -1,0 +1,34 @@
+// The table map's settings drawer (right side): the alcohol groups, the kitchen groups of the
+// last order, and the tables this device follows.
+import QtQuick
+import QtQuick.Controls
+
+Drawer {
+    id: drawer
+    objectName: "settingsDrawer"
+    edge: Qt.RightEdge
+    width: Math.min(320, parent ? parent.width * 0.8 : 320)
+    height: parent ? parent.height : 600
+    signal rowChosen(string row)
+
+    Column {
+        anchors.fill: parent
+        anchors.topMargin: 16
+        Repeater {
+            model: ["Alcohol Ban Group", "Last Order Group", "Select Assigned Table"]
+            delegate: ItemDelegate {
+                required property string modelData
+                objectName: "settingsRow_" + modelData
+                width: drawer.width
+                height: 56
+                text: modelData
+                font.capitalization: Font.MixedCase
+                Accessible.onPressAction: clicked()
+                onClicked: {
+                    drawer.close()
+                    drawer.rowChosen(modelData)
+                }
+            }
+        }
+    }
+}

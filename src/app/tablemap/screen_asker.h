@@ -1,0 +1,61 @@
+// The questions a table flow puts to the person and the pages it opens, as signals the page's
+// QML answers: a flow asks, waits for the answer, and goes on. The kinds of question:
+// "alert" (Ok), "okCancel", "yesNo", "selectOrder" (text: the table id) and "customerCount".
+#pragma once
+
+#include <QCoroQmlTask>
+#include <QCoroTask>
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QVariant>
+
+class Vantro15Store;
+
+namespace tabivo {
+class ScreenServices;
+}
+
+namespace tabivo::tablemap {
+
+class ScreenAsker : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject *store READ store WRITE setStore NOTIFY storeChanged)
+    // The button feedback and the bell (`Util`); without it there is none.
+    Q_PROPERTY(QObject *services READ services WRITE setServices NOTIFY servicesChanged)
+public:
+    using QObject::QObject;
+
+    QObject *store() const;
+    void setStore(QObject *store);
+    QObject *services() const;
+    void setServices(QObject *services);
+
+    // The answer to question `ask`: the button's value, or undefined when the dialog closed
+    // without one.
+    Q_INVOKABLE void answer(int ask, const QVariant &value);
+
+signals:
+    void storeChanged();
+    void servicesChanged();
+    void questionAsked(int ask, const QString &kind, const QString &title, const QString &text);
+    void navigateRequested(const QString &route);
+    void answered(int ask);
+
+protected:
+    QCoro::Task<QVariant> ask(QString kind, QString title, QString text);
+    void hapticResponse();
+    Vantro15Store *typedStore() const;
+    ScreenServices *typedServices() const;
+
+private:
+    QPointer<Vantro15Store> m_store;
+    QPointer<QObject> m_services;
+    int m_lastAsk = 0;
+    QSet<int> m_waiting;
+    QHash<int, QVariant> m_answers;
+};
+
+} // namespace tabivo::tablemap

@@ -1,0 +1,124 @@
+// Not a test: renders the table map, its drawers and its dialogs into PNG files for review
+// (scripts/screenshots.sh), in the light and the dark theme.
+import QtQuick
+import QtQuick.Controls.Material
+import QtTest
+import Tabivo.Core
+import Tabivo.Test
+import Tabivo
+import "../qml"
+import "../qml/finders.js" as Finders
+import "../fixtures/tablemap/floor.js" as Floor
+
+Item {
+    id: root
+    width: Fixture.screenSize().width
+    height: Fixture.screenSize().height
+
+    Component { id: harnessComponent; AppHarness {} }
+    Component { id: tagDialogComponent; TableTagDialog {} }
+
+    TestCase {
+        name: "TableMapScreenshots"
+        when: windowShown
+
+        property string theme: "light"
+        readonly property string device: root.width < root.height ? "phone" : "tablet"
+
+        function currentPage(harness) {
+            const stack = Finders.find(harness, "pageStack")
+            return stack ? stack.currentItem : null
+        }
+        function shot(what) {
+            wait(400) // let popups and drawers finish opening
+            grabImage(root).save(Fixture.screenshotDir() + "/" + device + "-" + theme + "-tablemap-" + what + ".png")
+        }
+        function find(item, name) {
+            const found = Finders.find(item, name)
+            verify(found, "no " + name)
+            return found
+        }
+        function clickBox(page, label) {
+            tryVerify(() => findChild(page, "messageBox") && findChild(page, "messageBox").opened)
+            mouseClick(find(findChild(page, "messageBox"), "messageBoxButton_" + label))
+        }
+
+        function test_screens_data() {
+            return [{ tag: "light", theme: "light" }, { tag: "dark", theme: "dark" }]
+        }
+        function test_screens(data) {
+            theme = data.theme
+            root.Material.theme = data.theme === "dark" ? Material.Dark : Material.Light
+            Fixture.reset()
+            Fixture.setStoredOptions({ server: "127.0.0.1:9", appType: 2, useTakeAway: true })
+            Fixture.loadRestaurant()
+            Store.setUseTakeAway(true)
+            TableMapFixture.pushTables(Floor.pictureTables())
+            TableMapFixture.pushOrders(Floor.pictureOrders())
+            TableMapFixture.pushMenuGroups(Floor.pictureMenuGroups())
+            TableMapFixture.setNow("2026-03-02T10:30:00")
+            const harness = createTemporaryObject(harnessComponent, root)
+            tryVerify(() => currentPage(harness) && currentPage(harness).objectName === "MainPage")
+            Store.verifyPin("1234")
+            Store.selectTableGroup(1)
+            harness.app.navigate("/table")
+            tryVerify(() => currentPage(harness).objectName === "TablePage")
+            const page = currentPage(harness)
+            tryVerify(() => !Finders.find(harness, "pageStack").busy)
+            shot("map")
+
+            mouseClick(find(page, "moveButton"))
+            mouseClick(find(page, "table_21"))
+            shot("move")
+            mouseClick(find(page, "moveButton"))
+
+            Store.selectTableGroup(-100)
+            shot("takeaway")
+            Store.selectTableGroup(1)
+
+            find(page, "orderChangeDrawer").open()
+            shot("order-change-drawer")
+            find(page, "orderChangeDrawer").close()
+            mouseClick(find(page, "settingsDrawerButton"))
+            shot("settings-drawer")
+            mouseClick(find(page, "settingsRow_Alcohol Ban Group"))
+            shot("ban-groups")
+            find(page, "banGroupDialog").close()
+            wait(300)
+
+            mouseClick(find(page, "table_26"))
+            const select = find(page, "selectOrderDialog")
+            tryCompare(select, "opened", true)
+            mouseClick(find(select, "orderRow_0"))
+            shot("select-order")
+            select.close()
+            TableMapFixture.endTableTap()
+            wait(300)
+
+            TableMapFixture.setUseCustomerCount(true)
+            mouseClick(find(page, "table_20"))
+            clickBox(page, "Ok")
+            TableMapFixture.advance(800)
+            const count = find(page, "customerCountDialog")
+            tryCompare(count, "opened", true)
+            for (const key of ["1", "2"])
+                mouseClick(find(count, "key_" + key))
+            shot("customer-count")
+            mouseClick(find(count, "customerCountOk"))
+            TableMapFixture.advance(500)
+            TableMapFixture.setUseCustomerCount(false)
+
+            Store.setUseDelivery(true)
+            Store.clearTable()
+            Store.setCurrentTableTag("John Smith ")
+            const tag = tagDialogComponent.createObject(root)
+            tag.ask()
+            tryCompare(tag, "opened", true)
+            mouseClick(find(tag, "service_Menulog"))
+            shot("table-tag")
+            tag.close()
+            tag.destroy()
+            Store.setUseDelivery(false)
+        }
+    }
+}

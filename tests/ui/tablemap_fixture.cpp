@@ -1,0 +1,136 @@
+#include "tablemap_fixture.h"
+
+#include "tablemap_environment.h"
+#include "vantro15store.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+class TableMapFixture::Recorder final : public tabivo::tablemap::TableRequests
+{
+public:
+    explicit Recorder(TableMapFixture &owner) : m_owner(owner) {}
+    QStringList calls;
+
+    QCoro::Task<void> currentTableOrders(Vantro15Store &store, qint64 tableId) override
+    {
+        record(QStringLiteral("getCurrentTableOrder(%1)").arg(tableId));
+        store.clearTable();
+        store.setSelectTableId(tableId);
+        co_return;
+    }
+    QCoro::Task<void> currentOrder(Vantro15Store &store, qint64 orderId) override
+    {
+        record(QStringLiteral("getCurrentOrder(%1)").arg(orderId));
+        store.clearTable();
+        co_return;
+    }
+    void openTable(Vantro15Store &, qint64 id) override { record(QStringLiteral("openTable(%1)").arg(id)); }
+    void moveTable(Vantro15Store &, qint64 from, qint64 to) override
+    {
+        record(QStringLiteral("moveTable(%1,%2)").arg(from).arg(to));
+    }
+    void callStaff(Vantro15Store &, qint64 id, bool on, int type) override
+    {
+        record(QStringLiteral("callStaff(%1,%2,%3)").arg(id).arg(on ? "true" : "false").arg(type));
+    }
+    void getTables(Vantro15Store &, bool flag) override
+    {
+        record(QStringLiteral("getTables(%1)").arg(flag ? "true" : "false"));
+    }
+    void banItemGroup(Vantro15Store &, qint64 id, bool ban) override
+    {
+        record(QStringLiteral("banItemGroup(%1,%2)").arg(id).arg(ban ? "true" : "false"));
+    }
+
+private:
+    void record(const QString &call)
+    {
+        calls << call;
+        emit m_owner.callsChanged();
+    }
+    TableMapFixture &m_owner;
+};
+
+namespace {
+
+void push(Vantro15Store &store, void (Vantro15Store::*handler)(const tabivo::json::DomArray &), const QString &json)
+{
+    const QByteArray text = json.toUtf8();
+    simdjson::dom::parser parser;
+    simdjson::dom::element root;
+    if (parser.parse(text.constData(), size_t(text.size())).get(root) != simdjson::SUCCESS)
+        qFatal("bad JSON in a screen test: %s", text.constData());
+    (store.*handler)(root.get_array().value());
+}
+
+} // namespace
+
+TableMapFixture::TableMapFixture(Vantro15Store &store, QObject *parent)
+    : QObject(parent), m_store(store), m_clock(std::make_shared<tabivo::signalr::ManualTimerSource>()),
+      m_recorder(std::make_shared<Recorder>(*this))
+{
+    tabivo::tablemap::setFlowClock(m_clock);
+    tabivo::tablemap::setFlowRequests(m_recorder);
+}
+
+TableMapFixture::~TableMapFixture()
+{
+    tabivo::tablemap::setFlowClock(nullptr);
+    tabivo::tablemap::setFlowRequests(nullptr);
+}
+
+QStringList TableMapFixture::calls() const
+{
+    return m_recorder->calls;
+}
+
+void TableMapFixture::clearCalls()
+{
+    m_recorder->calls.clear();
+    emit callsChanged();
+}
+
+void TableMapFixture::advance(int milliseconds)
+{
+    for (int passed = 0; passed < milliseconds; passed += 50) {
+        m_clock->advance(std::chrono::milliseconds(std::min(50, milliseconds - passed)));
+        QCoreApplication::processEvents();
+    }
+}
+
+void TableMapFixture::pushTables(const QString &argumentsJson)
+{
+    push(m_store, &Vantro15Store::listen_getTables, argumentsJson);
+}
+
+void TableMapFixture::pushOrders(const QString &argumentsJson)
+{
+    push(m_store, &Vantro15Store::listen_getCurrentOrders, argumentsJson);
+}
+
+void TableMapFixture::pushCurrentOrder(const QString &argumentsJson)
+{
+    push(m_store, &Vantro15Store::listen_getCurrentOrder, argumentsJson);
+}
+
+void TableMapFixture::pushMenuGroups(const QString &argumentsJson)
+{
+    push(m_store, &Vantro15Store::listen_getMenuGroup, argumentsJson);
+}
+
+void TableMapFixture::setNow(const QString &isoTime)
+{
+    m_store.setNow(QDateTime::fromString(isoTime, Qt::ISODate));
+}
+
+void TableMapFixture::setUseCustomerCount(bool on)
+{
+    m_store.useCustomerCount = on;
+}
+
+void TableMapFixture::endTableTap()
+{
+    m_store.endTableTap();
+}
