@@ -1,6 +1,5 @@
 #include "tablemap_registration.h"
 
-#include "order_change_model.h"
 #include "table_refresh_timer.h"
 #include "table_tap_handler.h"
 #include "table_tag_editor.h"
@@ -16,7 +15,6 @@ void registerTablemapTypes(const char *uri)
     qmlRegisterType<TableTapHandler>(uri, 1, 0, "TableTapHandler");
     qmlRegisterType<TableRefreshTimer>(uri, 1, 0, "TableRefreshTimer");
     qmlRegisterType<TakeAwaySlotsModel>(uri, 1, 0, "TakeAwaySlotsModel");
-    qmlRegisterType<OrderChangeModel>(uri, 1, 0, "OrderChangeModel");
     qmlRegisterType<TableTagEditor>(uri, 1, 0, "TableTagEditor");
 }
 
