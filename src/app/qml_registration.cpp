@@ -2,6 +2,7 @@
 
 #include "app_shell.h"
 #include "app_type.h"
+#include "menu_rules.h"
 #include "printer_switches.h"
 #include "screen_services.h"
 #include "start_screen_state.h"
@@ -33,6 +34,7 @@ void registerQmlTypes(Vantro15Store *store, AppShell *shell, ScreenServices *ser
     qmlRegisterSingletonInstance(uri, 1, 0, "StartScreen", new StartScreenState(*store, services));
     qmlRegisterSingletonInstance(uri, 1, 0, "PrinterSwitches", new PrinterSwitches(*store, services));
     qmlRegisterType<TableGridModel>(uri, 1, 0, "TableGridModel");
+    menu::registerMenuTypes(uri, store, services);
 }
 
 } // namespace tabivo

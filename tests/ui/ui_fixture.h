@@ -22,6 +22,8 @@ public:
     // Sends the fixture restaurant (employees, table groups, tables, store setting with its printer names) through the store's
     // handlers, as the hub would.
     Q_INVOKABLE void loadRestaurant();
+    // Sends the fixture menu (groups, items with pictures, modifiers, required levels) the same way.
+    Q_INVOKABLE void loadMenu();
     // Writes options as a previous run would have left them (a null value removes nothing; an
     // int, bool or string is written with its type), then restores them into the store.
     Q_INVOKABLE void setStoredOptions(const QVariantMap &options);
