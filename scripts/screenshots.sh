@@ -15,10 +15,25 @@ for size in 390x844 1280x800; do
   TABIVO_SCREENSHOT_DIR="$PWD/$out" TABIVO_SCREEN_SIZE=$size \
     "$build/bin/tst_ui" -input tests/ui/screenshots >/dev/null
 done
+# The menu screens, in the light and the dark theme.
+for theme in Light Dark; do
+  for size in 390x844 1280x800; do
+    QT_QPA_PLATFORM=offscreen QT_QUICK_CONTROLS_STYLE=Material QT_QUICK_CONTROLS_MATERIAL_THEME=$theme \
+    TABIVO_SCREENSHOT_DIR="$PWD/$out" TABIVO_SCREEN_SIZE=$size \
+      "$build/bin/tst_ui" -input tests/ui/screenshots/tst_screenshots_menu.qml >/dev/null
+  done
+done
 # Saving a picture reports no failure in QML: check that every one was written.
 for device in phone tablet; do
   for screen in start pin settings-server settings-table-picker settings-printers settings-assigned-tables; do
     [ -s "$out/$device-$screen.png" ] || { echo "screenshots: $out/$device-$screen.png was not written" >&2; exit 1; }
+  done
+done
+for device in phone tablet; do
+  for theme in light dark; do
+    for screen in grid order-list staff-grid list details-staff details-kiosk modifiers-level1 modifiers-loop; do
+      [ -s "$out/$device-$theme-menu-$screen.png" ] || { echo "screenshots: $out/$device-$theme-menu-$screen.png was not written" >&2; exit 1; }
+    done
   done
 done
 ls "$out"/*.png

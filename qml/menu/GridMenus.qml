@@ -22,8 +22,9 @@ GridView {
     clip: true
     cellWidth: Math.floor(width / columns)
     cellHeight: cellWidth / tileRatio
-    // One screen of look-ahead: pictures are decoded before they scroll in, and no further.
-    cacheBuffer: Math.max(0, height)
+    // Half a screen kept above and below: one screen of look-ahead in all, so pictures are
+    // decoded before they scroll in while the memory stays near two screens of pictures.
+    cacheBuffer: Math.max(0, height / 2)
     ScrollBar.vertical: ScrollBar {}
 
     delegate: ItemDelegate {

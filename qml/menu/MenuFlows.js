@@ -8,9 +8,11 @@
 const detailsComponent = Qt.createComponent("qrc:/qt/qml/Tabivo/menu/ItemDetailsDialog.qml")
 const modifiersComponent = Qt.createComponent("qrc:/qt/qml/Tabivo/menu/ModifierDialog.qml")
 
+// The item just under the window's own root: the whole view, whose style (light or dark) the
+// dialogs take on.
 function windowRoot(item) {
     let top = item
-    while (top.parent)
+    while (top.parent && top.parent.parent)
         top = top.parent
     return top
 }

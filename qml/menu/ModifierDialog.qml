@@ -90,7 +90,7 @@ FlatDialog {
                 required property int index
                 required property string mName
                 objectName: "chip_" + index
-                anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+                y: (chips.height - height) / 2
                 text: mName
                 leftPadding: 12
                 rightPadding: 12

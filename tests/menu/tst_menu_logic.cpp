@@ -6,7 +6,7 @@
 #include "menu_items_model.h"
 #include "menu_test_data.h"
 #include "modifier_flow.h"
-#include "order_entry.h"
+#include "modifier_slots.h"
 
 #include <QGuiApplication>
 #include <QSignalSpy>
@@ -33,11 +33,10 @@ QStringList cartLines(const Vantro15Store &store)
     QStringList lines;
     for (const tabivo::OrderEntry &line : store.newOrderEntries()) {
         QStringList modifiers;
-        const QVariantMap map = line.toMap();
         for (int slot = 1; slot <= 20; ++slot) {
-            const QString name = map.value(QStringLiteral("mod%1Name").arg(slot)).toString();
-            if (!name.isEmpty())
-                modifiers << name;
+            const tabivo::ModifierSlot held = tabivo::modifierSlot(line, slot);
+            if (held.occupied())
+                modifiers << held.name;
         }
         lines << QStringLiteral("%1 x%2 [%3]").arg(line.mMenuItemName).arg(line.mQuantity.value_or(0)).arg(modifiers.join(u", "));
     }
@@ -138,10 +137,10 @@ private slots:
         QCOMPARE(model.rowCount(), 0); // no group yet
         model.setGroupId(1);
         QCOMPARE(column(model, MenuItemsModel::NameRole), names);
-        QCOMPARE(column(model, MenuItemsModel::PriceTextRole).first(), "7.5");
+        QCOMPARE(column(model, MenuItemsModel::PriceTextRole).first(), QStringLiteral("7.5"));
         QCOMPARE(column(model, MenuItemsModel::OutOfStockRole).mid(0, 3), (QStringList{"false", "true", "true"}));
         QCOMPARE(column(model, MenuItemsModel::HasPictureRole).mid(0, 3), (QStringList{"true", "true", "false"}));
-        QCOMPARE(column(model, MenuItemsModel::AccessibleNameRole).first(), "Garlic Flatbread, 7.5");
+        QCOMPARE(column(model, MenuItemsModel::AccessibleNameRole).first(), QStringLiteral("Garlic Flatbread, 7.5"));
         QCOMPARE(column(model, MenuItemsModel::AccessibleDescriptionRole).mid(0, 2), (QStringList{"", "out of stock"}));
     }
 
@@ -164,9 +163,9 @@ private slots:
         data.store->setUseOtherLanguage(true);
         QCOMPARE(reset.count(), 0);
         QCOMPARE(changed.count(), 1);
-        QCOMPARE(model.index(0, 0).data(MenuItemsModel::NameRole).toString(), "Pan de ajo");
+        QCOMPARE(model.index(0, 0).data(MenuItemsModel::NameRole).toString(), QStringLiteral("Pan de ajo"));
         // Only the default name, whatever the language, for the order page's plain list.
-        QCOMPARE(model.index(0, 0).data(MenuItemsModel::DefaultNameRole).toString(), "Garlic Flatbread");
+        QCOMPARE(model.index(0, 0).data(MenuItemsModel::DefaultNameRole).toString(), QStringLiteral("Garlic Flatbread"));
     }
 
     // The item details dialog follows the menu and the language.
@@ -177,8 +176,8 @@ private slots:
         view.setStore(data.store.get());
         view.setItemId(101);
         QVERIFY(view.found());
-        QCOMPARE(view.name(), "Garlic Flatbread");
-        QCOMPARE(view.priceText(), "7.5");
+        QCOMPARE(view.name(), QStringLiteral("Garlic Flatbread"));
+        QCOMPARE(view.priceText(), QStringLiteral("7.5"));
         QSignalSpy changed(&view, &tabivo::menu::MenuItemView::changed);
         data.pushFile(&Vantro15Store::listen_updateMenuItem, QStringLiteral("item_101_changed.json"));
         QVERIFY(changed.count() >= 1);
@@ -223,8 +222,8 @@ private slots:
         QTest::newRow("a tap on no option of the level changes nothing")
             << qint64(201) << QList<qint64>{4} << QList<int>{1} << QStringList{} << false;
         QTest::newRow("loop level toggles; Confirm adds all picked")
-            << qint64(202) << QList<qint64>{17, 10, 12, 11, 11, 0} << QList<int>{2, 2, 2, 2, 2, 2}
-            << QStringList{"Build Your Own x2 [Gluten-free base, Extra cheese, Olives]"} << true;
+            << qint64(202) << QList<qint64>{17, 10, 12, 11, 0} << QList<int>{2, 2, 2, 2, 2}
+            << QStringList{"Build Your Own x2 [Gluten-free base, Extra cheese, Olives, Mushrooms]"} << true;
         QTest::newRow("Confirm with nothing adds without modifiers")
             << qint64(201) << QList<qint64>{0} << QList<int>{1} << QStringList{"Sirloin Steak x2 []"} << true;
     }

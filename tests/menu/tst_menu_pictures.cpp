@@ -134,7 +134,7 @@ private slots:
         QCOMPARE(revision.count(), 1);
         QVERIFY(pictures.url(101) != before);
         QCOMPARE(pictures.url(102), other);
-        QVERIFY(before.startsWith("image://menu/101/"));
+        QVERIFY(before.startsWith(QStringLiteral("image://menu/101/")));
     }
 };
 

@@ -27,7 +27,7 @@ struct PictureKey
 class PictureLibrary
 {
 public:
-    static constexpr qsizetype defaultCacheBytes = 4 * 1024 * 1024;
+    static constexpr qsizetype defaultCacheBytes = 2 * 1024 * 1024;
 
     // Takes the menu's pictures; items whose picture changed or left get a new revision and lose
     // their decoded pictures. True when any picture changed.
