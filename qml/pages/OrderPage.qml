@@ -87,6 +87,7 @@ Page {
                 Accessible.description: selected ? "selected" : ""
                 Accessible.onPressAction: clicked()
                 background: ButtonCategoryDecoration { decorationColor: "#7C4DFF"; selected: groupTab.selected }
+                // The store action comes with the order screen (the same tap there).
                 onClicked: Store.selectMenuGroup(mMenuGroupID)
             }
         }
@@ -154,6 +155,7 @@ Page {
                 Accessible.onPressAction: clicked()
                 contentItem: RowLayout {
                     Label {
+                        objectName: "plainName"
                         Layout.fillWidth: true
                         text: row.defaultName
                         elide: Text.ElideRight

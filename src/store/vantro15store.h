@@ -582,15 +582,6 @@ private:
 
 public:
 
-    // ---- Menu screens (store_menu_screens.cpp) ----
-    // A tap on a menu group tab of the order page: that group shows (null: none yet).
-    Q_INVOKABLE void selectMenuGroup(const QVariant &groupId);
-    // The order page's cart switch.
-    Q_INVOKABLE void setShowCart(bool value);
-    // The name column the menus show (0 the default name, 1 to 3 the other columns); any other
-    // number is refused with an error line. Not stored: the stored switch only knows column 1.
-    Q_INVOKABLE void setLanguageType(int type);
-
     // ---- Screens (store_screens.cpp) ----
     // Signs the current staff member out.
     Q_INVOKABLE void signOut();

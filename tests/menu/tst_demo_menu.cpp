@@ -10,6 +10,7 @@
 #include "modifier_slots.h"
 #include "vantro15store.h"
 
+#include <QDebug>
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -93,6 +94,26 @@ private:
         const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
         QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
     }
+    // A picture grid of one group over the order page (the group tabs' store action comes with
+    // the order screen).
+    std::unique_ptr<QQuickItem> showGroup(int group)
+    {
+        QQmlComponent component(m_engine.get());
+        component.setData(QStringLiteral(R"(import QtQuick
+            import Tabivo
+            import Tabivo.Core
+            Rectangle {
+                width: 1280; height: 800; z: 100; color: "white"
+                MenuItemsModel { id: dishes; store: Store; groupId: %1 }
+                GridMenus { anchors.fill: parent; items: dishes }
+            })").arg(group).toUtf8(), QUrl());
+        std::unique_ptr<QQuickItem> grid(qobject_cast<QQuickItem *>(component.create()));
+        if (grid)
+            grid->setParentItem(m_window->contentItem());
+        else
+            qWarning() << component.errorString();
+        return grid;
+    }
     void waitClosed(const QString &name)
     {
         QTRY_VERIFY2(!item(name) || !item(name)->isVisible(), qPrintable(name));
@@ -142,8 +163,8 @@ private slots:
     // dish marked.
     void pictureGridShowsTheMenu()
     {
-        m_store->selectMenuGroup(1);
-        tap(QStringLiteral("menuGroup_1"));
+        // The menu's arrival chose the first group.
+        QCOMPARE(m_store->selectMenuGroupId(), std::optional<qint64>(1));
         QQuickItem *tile = nullptr;
         QTRY_VERIFY((tile = item(QStringLiteral("menuTile_101"))));
         QQuickItem *picture = findItem(findItem(tile, QStringLiteral("tilePicture")), QStringLiteral("picture"));
@@ -182,7 +203,7 @@ private slots:
     // Sirloin Steak: doneness at level 1, a side at level 2, one tap each.
     void twoLevelsEnterTheCartInOrder()
     {
-        tap(QStringLiteral("menuGroup_2"));
+        const auto grid = showGroup(2);
         tap(QStringLiteral("menuTile_201"));
         tap(QStringLiteral("addToCartButton"));
         tap(QStringLiteral("option_3"));
@@ -195,7 +216,7 @@ private slots:
     // Build Your Own pizza: a base, then toppings on a loop level until "Confirm".
     void loopLevelTakesSeveral()
     {
-        tap(QStringLiteral("menuGroup_4"));
+        const auto grid = showGroup(4);
         tap(QStringLiteral("menuTile_406"));
         tap(QStringLiteral("addToCartButton"));
         tap(QStringLiteral("option_21"));

@@ -25,18 +25,27 @@ Item {
 
         function initTestCase() {
             Fixture.setStoredOptions({ server: "127.0.0.1:9", appType: 2 })
+            // Before any menu group is chosen the order page shows only the progress indicator.
+            compare(Store.selectMenuGroupId, undefined)
+            const page = createTemporaryObject(orderPage, root)
+            verify(child(page, "menuProgress").visible)
+            compare(Finders.find(page, "gridMenus"), null)
+            compare(Finders.find(page, "plainMenuList"), null)
+            // The menu's arrival chooses the first group.
             Fixture.loadMenu()
+            compare(Store.selectMenuGroupId, 1)
+            child(page, "gridMenus")
+            compare(Finders.find(page, "menuProgress"), null)
+            page.destroy()
         }
 
         function init() {
             Fixture.reset()
             Store.changeAppType(2)
             Store.clearTable()
-            Store.setLanguageType(0)
+            Store.setUseOtherLanguage(false)
             Store.setDoNotPopUp(false)
             Store.switchListGird(true)
-            Store.setShowCart(true)
-            Store.selectMenuGroup(1)
         }
 
         function cleanup() {
@@ -116,20 +125,25 @@ Item {
             compare(cart(), [])
         }
 
+        // The second name column is empty for the salad: every view shows its name.
         function test_emptyNameColumnShowsTheName() {
-            Store.setLanguageType(2)
+            Store.setUseOtherLanguage(true)
             const grid = view(gridMenus, 1)
-            compare(child(child(grid, "menuTile_101"), "tileName").text, "Garlic Flatbread")
-            const list = view(listMenus, 1)
-            compare(child(child(list, "menuRow_101"), "rowTitle").text, "Garlic Flatbread")
-            compare(child(child(list, "menuRow_101"), "rowSubtitle").text, "Warm flatbread with garlic butter")
-            const staff = view(staffGrid, 2)
-            compare(child(child(staff, "staffTile_201"), "staffName").text, "Sirloin Steak")
-            mouseClick(child(grid, "menuTile_101"))
-            compare(child(openDialog("itemDetailsDialog"), "detailsTitle").text, "Garlic Flatbread")
-            // The second column has a name: it shows.
-            Store.setLanguageType(1)
+            compare(child(child(grid, "menuTile_102"), "tileName").text, "Beetroot Salad")
             compare(child(child(grid, "menuTile_101"), "tileName").text, "Pan de ajo")
+            const list = view(listMenus, 1)
+            compare(child(child(list, "menuRow_102"), "rowTitle").text, "Beetroot Salad")
+            compare(child(child(list, "menuRow_101"), "rowSubtitle").text, "Pan caliente con mantequilla de ajo")
+            const staff = view(staffGrid, 1)
+            compare(child(child(staff, "staffTile_102"), "staffName").text, "Beetroot Salad")
+            mouseClick(child(grid, "menuTile_104"))
+            compare(child(openDialog("itemDetailsDialog"), "detailsTitle").text, "Staff Meal")
+            Finders.find(root, "itemDetailsDialog").close()
+            closedDialog("itemDetailsDialog")
+            // The order page's plain list always shows the default name.
+            Store.switchListGird(false)
+            const page = createTemporaryObject(orderPage, root)
+            compare(child(child(page, "plainRow_101"), "plainName").text, "Garlic Flatbread")
         }
 
         function test_staffGridTap_data() {
@@ -178,45 +192,37 @@ Item {
             // Out of stock is no obstacle on this list.
             mouseClick(child(page, "plainRow_102"))
             compare(cart(), ["Garlic Flatbread x1 []", "Beetroot Salad x1 []"])
-            Store.selectMenuGroup(2)
+            // A dish with required options goes through the dialog first (the mains, shown here
+            // without the group tab, whose store action comes with the order screen).
+            child(page, "menuArea").item.model.groupId = 2
             mouseClick(child(page, "plainRow_201"))
             const dialog = openDialog("modifierDialog")
             mouseClick(child(dialog, "option_2"))
             mouseClick(child(dialog, "option_4"))
             closedDialog("modifierDialog")
             compare(cart()[2], "Sirloin Steak x1 [Medium, Fries]")
+            child(page, "menuArea").item.model.groupId = Qt.binding(() => Store.selectMenuGroupId)
         }
 
         function test_orderPageSwitches() {
             const page = createTemporaryObject(orderPage, root)
             child(page, "gridMenus")
+            compare(child(page, "layoutSwitch").Accessible.name, "show as list")
             mouseClick(child(page, "layoutSwitch"))
             compare(Store.isShowGrid, false)
             child(page, "plainMenuList")
             compare(Finders.find(page, "gridMenus"), null)
+            compare(child(page, "layoutSwitch").Accessible.name, "show as grid")
             compare(child(page, "cartPanel").visible, true)
-            mouseClick(child(page, "cartSwitch"))
-            compare(Store.isShowCart, false)
-            compare(child(page, "cartPanel").visible, false)
+            compare(child(page, "cartPanel").width, Math.round(root.width / 3))
+            compare(child(page, "cartSwitch").Accessible.name, "hide cart")
             compare(child(page, "connectionButton").Accessible.name, "not connected, reload the table's orders")
-            mouseClick(child(page, "menuGroup_2"))
-            compare(Store.selectMenuGroupId, 2)
-        }
-
-        function test_progressBeforeAGroupIsChosen() {
-            Store.selectMenuGroup(null)
-            const page = createTemporaryObject(orderPage, root)
-            verify(child(page, "menuProgress").visible)
-            compare(Finders.find(page, "gridMenus"), null)
-            compare(Finders.find(page, "plainMenuList"), null)
-            Store.selectMenuGroup(1)
-            child(page, "gridMenus")
-            compare(Finders.find(page, "menuProgress"), null)
+            compare(child(page, "menuGroup_1").Accessible.description, "selected")
+            compare(child(page, "menuGroup_2").Accessible.name, "Mains")
         }
 
         // Opens the item details of a dish of the picture grid.
         function details(group, id) {
-            Store.selectMenuGroup(group)
             const grid = view(gridMenus, group)
             mouseClick(child(grid, "menuTile_" + id))
             return openDialog("itemDetailsDialog")

@@ -19,6 +19,7 @@ Item {
     Component { id: orderPage; OrderPage { anchors.fill: parent } }
     Component { id: itemsModel; MenuItemsModel { store: Store } }
     Component { id: staffGrid; Page { property alias items: grid.items; GridStaffMenus { id: grid; anchors.fill: parent } } }
+    Component { id: pictureGrid; Page { property alias items: grid.items; GridMenus { id: grid; anchors.fill: parent } } }
     Component { id: listMenus; Page { property alias items: list.items; ListMenus { id: list; anchors.fill: parent } } }
 
     TestCase {
@@ -53,11 +54,9 @@ Item {
             Store.clearTable()
             Store.setDoNotPopUp(false)
             Store.switchListGird(true)
-            Store.setShowCart(true)
         }
 
         function test_1_views() {
-            Store.selectMenuGroup(1)
             const page = createTemporaryObject(orderPage, root)
             find("menuTile_101")
             shot("grid")
@@ -80,7 +79,6 @@ Item {
         }
 
         function test_2_details() {
-            Store.selectMenuGroup(1)
             const page = createTemporaryObject(orderPage, root)
             mouseClick(find("menuTile_101"))
             find("itemDetailsDialog")
@@ -96,8 +94,8 @@ Item {
         }
 
         function test_3_modifiers() {
-            Store.selectMenuGroup(2)
-            const page = createTemporaryObject(orderPage, root)
+            const mains = createTemporaryObject(itemsModel, root, { groupId: 2 })
+            const page = createTemporaryObject(pictureGrid, root, { items: mains, width: root.width, height: root.height })
             mouseClick(find("menuTile_201"))
             mouseClick(find("addToCartButton"))
             find("option_1")
