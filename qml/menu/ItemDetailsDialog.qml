@@ -30,7 +30,8 @@ HeroDialogRoute {
         radius: 10
         color: dialog.Material.dialogColor
     }
-    onClosed: destroy()
+    // A closed dialog waiting to be deleted is no longer found by its name.
+    onClosed: { objectName = ""; destroy() }
     onOpened: flight.start()
 
     MenuItemView {

@@ -22,7 +22,8 @@ FlatDialog {
     modal: true
     anchors.centerIn: Overlay.overlay
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
-    onClosed: destroy()
+    // A closed dialog waiting to be deleted is no longer found by its name.
+    onClosed: { objectName = ""; destroy() }
     Component.onCompleted: flow.start(itemId, quantity)
 
     ModifierFlow {
@@ -67,16 +68,23 @@ FlatDialog {
                 elide: Text.ElideRight
             }
             onClicked: {
-                if (flow.tap(modifierId) === ModifierFlow.added)
+                if (flow.pick(modifierId))
                     dialog.close()
             }
         }
     }
 
-    footer: Flow {
+    // The dialog sizes its footer to its own width; a fixed-width row inside keeps the chips bar
+    // and the button from feeding their width back into the dialog's.
+    footer: Item {
+        implicitWidth: actions.width
+        implicitHeight: actions.implicitHeight
+    Flow {
+        id: actions
         spacing: 8
         padding: 12
-        width: dialog.availableWidth
+        // Side by side where there is room, the button under the chips on a phone.
+        width: dialog.areaWidth + (dialog.mobile ? 24 : 190)
         ListView {
             id: chips
             objectName: "selectionBar"
@@ -113,5 +121,6 @@ FlatDialog {
                 dialog.close()
             }
         }
+    }
     }
 }

@@ -106,6 +106,9 @@ Page {
                 objectName: "menuArea"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                // Takes what the cart panel leaves, whatever its content would like.
+                Layout.preferredWidth: 1
+                Layout.minimumWidth: 0
                 sourceComponent: Store.selectMenuGroupId === undefined ? waiting
                                  : Store.isShowGrid ? pictureGrid : plainList
             }
@@ -115,6 +118,8 @@ Page {
                 visible: Store.isShowCart
                 Layout.fillHeight: true
                 Layout.preferredWidth: Math.round(page.width / 3)
+                Layout.minimumWidth: Layout.preferredWidth
+                Layout.maximumWidth: Layout.preferredWidth
             }
         }
     }

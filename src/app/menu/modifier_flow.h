@@ -40,7 +40,9 @@ public:
     // Opens the walk for `qty` of the item, at level 1 with nothing picked.
     Q_INVOKABLE void start(qint64 itemId, double qty);
     // A tap on the option with this modifier id at the current level.
-    Q_INVOKABLE tabivo::menu::ModifierFlow::Outcome tap(qint64 modifierId);
+    Outcome tap(qint64 modifierId);
+    // The same for the dialog: true when the item went in and the dialog closes.
+    Q_INVOKABLE bool pick(qint64 modifierId) { return tap(modifierId) == Outcome::added; }
     // "Confirm": the item goes in with whatever is picked.
     Q_INVOKABLE void confirm();
 

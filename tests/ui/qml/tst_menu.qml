@@ -51,7 +51,7 @@ Item {
         function cleanup() {
             // A dialog left open by a failed case must not catch the next case's taps.
             for (const name of ["itemDetailsDialog", "modifierDialog"]) {
-                const open = Finders.find(root, name)
+                const open = findChild(root.parent, name)
                 if (open)
                     open.close()
             }
@@ -90,12 +90,13 @@ Item {
 
         function openDialog(name) {
             let dialog = null
-            tryVerify(() => (dialog = Finders.find(root, name)) !== null && dialog.opened, 3000, "no open " + name)
+            // Dialogs open over the whole window, beside this test's root.
+            tryVerify(() => (dialog = findChild(root.parent, name)) !== null && dialog.opened, 3000, "no open " + name)
             return dialog
         }
 
         function closedDialog(name) {
-            tryVerify(() => { const d = Finders.find(root, name); return d === null || !d.visible }, 3000,
+            tryVerify(() => { const d = findChild(root.parent, name); return d === null || !d.visible }, 3000,
                       name + " still open")
         }
 
@@ -120,7 +121,7 @@ Item {
             const clicks = Fixture.hapticCount()
             mouseClick(tile)
             wait(100)
-            compare(Finders.find(root, "itemDetailsDialog"), null)
+            compare(findChild(root.parent, "itemDetailsDialog"), null)
             compare(Fixture.hapticCount(), clicks + 1)
             compare(cart(), [])
         }
@@ -138,7 +139,7 @@ Item {
             compare(child(child(staff, "staffTile_102"), "staffName").text, "Beetroot Salad")
             mouseClick(child(grid, "menuTile_104"))
             compare(child(openDialog("itemDetailsDialog"), "detailsTitle").text, "Staff Meal")
-            Finders.find(root, "itemDetailsDialog").close()
+            findChild(root.parent, "itemDetailsDialog").close()
             closedDialog("itemDetailsDialog")
             // The order page's plain list always shows the default name.
             Store.switchListGird(false)
@@ -159,7 +160,7 @@ Item {
             mouseClick(child(staff, "staffTile_102"))
             wait(100)
             compare(cart(), data.cart)
-            compare(Finders.find(root, "itemDetailsDialog"), null)
+            compare(findChild(root.parent, "itemDetailsDialog"), null)
             compare(Fixture.hapticCount(), clicks + data.clicks)
         }
 
@@ -214,7 +215,7 @@ Item {
             compare(Finders.find(page, "gridMenus"), null)
             compare(child(page, "layoutSwitch").Accessible.name, "show as grid")
             compare(child(page, "cartPanel").visible, true)
-            compare(child(page, "cartPanel").width, Math.round(root.width / 3))
+            tryCompare(child(page, "cartPanel"), "width", Math.round(root.width / 3))
             compare(child(page, "cartSwitch").Accessible.name, "hide cart")
             compare(child(page, "connectionButton").Accessible.name, "not connected, reload the table's orders")
             compare(child(page, "menuGroup_1").Accessible.description, "selected")

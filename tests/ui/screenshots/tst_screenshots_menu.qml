@@ -35,12 +35,12 @@ Item {
         }
         function find(name) {
             let found = null
-            tryVerify(() => (found = Finders.find(root, name)) !== null, 3000, "no " + name)
+            tryVerify(() => (found = Finders.find(root, name) || findChild(root.parent, name)) !== null, 3000, "no " + name)
             return found
         }
         function closeAll() {
             for (const name of ["modifierDialog", "itemDetailsDialog"]) {
-                const open = Finders.find(root, name)
+                const open = findChild(root.parent, name)
                 if (open)
                     open.close()
             }
