@@ -117,9 +117,9 @@ Page {
                 objectName: "cartPanel"
                 visible: Store.isShowCart
                 Layout.fillHeight: true
-                Layout.preferredWidth: Math.round(page.width / 3)
-                Layout.minimumWidth: Layout.preferredWidth
-                Layout.maximumWidth: Layout.preferredWidth
+                implicitWidth: Math.round(page.width / 3)
+                Layout.minimumWidth: implicitWidth
+                Layout.maximumWidth: implicitWidth
             }
         }
     }
