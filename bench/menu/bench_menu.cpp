@@ -117,6 +117,8 @@ int main(int argc, char **argv)
     std::printf("menu: %lld dishes, push %.1f MB\n", qlonglong(store.menuItems().size()), push.size() / 1e6);
 
     QQmlApplicationEngine engine;
+    // The module's QML files are found through its folder in the resources.
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine.loadData(scene);
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
     if (!window)

@@ -138,6 +138,8 @@ private slots:
         m_services = std::make_unique<tabivo::ScreenServices>(*m_store, m_notifications, m_haptics, m_bell);
         tabivo::registerQmlTypes(m_store.get(), &m_shell, m_services.get());
         m_engine = std::make_unique<QQmlApplicationEngine>();
+        // Inline views find the module's QML files through its folder in the resources.
+        m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Tabivo/Main.qml")));
         QCOMPARE(m_engine->rootObjects().size(), 1);
         m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
