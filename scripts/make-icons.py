@@ -50,6 +50,19 @@ ICONS = {
     'arrow_back': f'<path {S} d="M20 12H4.5M11 5l-7 7 7 7"/>',
 }
 
+# The menu screens: layout switch, cart switch and the quantity buttons.
+CART = (f'<path {S} d="M2.5 3.5h3l2.4 11h10.6l2-8H7"/><circle fill="#000" cx="9.5" cy="19.5" r="1.6"/>'
+        f'<circle fill="#000" cx="17" cy="19.5" r="1.6"/>')
+ICONS.update({
+    'view_list': f'<path {S} d="M8.5 6h12M8.5 12h12M8.5 18h12"/><circle fill="#000" cx="4" cy="6" r="1.4"/>'
+                 '<circle fill="#000" cx="4" cy="12" r="1.4"/><circle fill="#000" cx="4" cy="18" r="1.4"/>',
+    'view_grid': f'<path {S} d="M4 4h6v6H4Z M14 4h6v6h-6Z M4 14h6v6H4Z M14 14h6v6h-6Z"/>',
+    'cart': CART,
+    'cart_off': CART + f'<path {S} d="M3 3l18 18"/>',
+    'add': f'<path {S} d="M12 5v14M5 12h14"/>',
+    'remove': f'<path {S} d="M5 12h14"/>',
+})
+
 os.makedirs(OUT, exist_ok=True)
 for name, body in ICONS.items():
     with open(os.path.join(OUT, name + '.svg'), 'w') as f:

@@ -15,11 +15,13 @@ for size in 390x844 1280x800; do
   TABIVO_SCREENSHOT_DIR="$PWD/$out" TABIVO_SCREEN_SIZE=$size \
     "$build/bin/tst_ui" -input tests/ui/screenshots >/dev/null
 done
-# The kitchen view in the dark theme as well (its light pictures come from the run above).
-for size in 390x844 1280x800; do
-  QT_QPA_PLATFORM=offscreen QT_QUICK_CONTROLS_STYLE=Material QT_QUICK_CONTROLS_MATERIAL_THEME=Dark \
-  TABIVO_SCREENSHOT_DIR="$PWD/$out" TABIVO_SCREEN_SIZE=$size \
-    "$build/bin/tst_ui" -input tests/ui/screenshots/tst_screenshots_kitchen.qml >/dev/null
+# The screens of each area in the dark theme as well (their light pictures come from the run above).
+for file in tests/ui/screenshots/tst_screenshots_*.qml; do
+  for size in 390x844 1280x800; do
+    QT_QPA_PLATFORM=offscreen QT_QUICK_CONTROLS_STYLE=Material QT_QUICK_CONTROLS_MATERIAL_THEME=Dark \
+    TABIVO_SCREENSHOT_DIR="$PWD/$out" TABIVO_SCREEN_SIZE=$size \
+      "$build/bin/tst_ui" -input "$file" >/dev/null
+  done
 done
 # Saving a picture reports no failure in QML: check that every one was written.
 for device in phone tablet; do
@@ -47,6 +49,13 @@ for device in phone tablet; do
     for what in map move takeaway order-change-drawer settings-drawer; do
       picture="$out/$device-$theme-tablemap-$what.png"
       [ -s "$picture" ] || { echo "screenshots: $picture was not written" >&2; exit 1; }
+    done
+  done
+done
+for device in phone tablet; do
+  for theme in light dark; do
+    for screen in grid order-list staff-grid list details-staff details-kiosk modifiers-level1 modifiers-loop; do
+      [ -s "$out/$device-$theme-menu-$screen.png" ] || { echo "screenshots: $out/$device-$theme-menu-$screen.png was not written" >&2; exit 1; }
     done
   done
 done

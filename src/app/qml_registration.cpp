@@ -5,6 +5,7 @@
 #include "common_registration.h"
 #include "kitchen_registration.h"
 #include "cart_registration.h"
+#include "menu_rules.h"
 #include "printer_switches.h"
 #include "screen_services.h"
 #include "start_screen_state.h"
@@ -41,6 +42,7 @@ void registerQmlTypes(Vantro15Store *store, AppShell *shell, ScreenServices *ser
     kitchen::registerKitchenTypes(uri);
     cart::registerCartTypes(store, services);
     tablemap::registerTablemapTypes(uri);
+    menu::registerMenuTypes(uri, store, services);
 }
 
 } // namespace tabivo

@@ -80,6 +80,14 @@ void UiFixture::loadRestaurant()
     push(m_store, &Vantro15Store::listen_getStoreSetting, QStringLiteral("store_setting.json"));
 }
 
+void UiFixture::loadMenu()
+{
+    push(m_store, &Vantro15Store::listen_getMenuGroup, QStringLiteral("menu/menu_groups.json"));
+    push(m_store, &Vantro15Store::listen_getMenuItems, QStringLiteral("menu/menu_items.json"));
+    push(m_store, &Vantro15Store::listen_getModifier, QStringLiteral("menu/modifiers.json"));
+    push(m_store, &Vantro15Store::listen_getRequiredModifier, QStringLiteral("menu/required_modifiers.json"));
+}
+
 void UiFixture::setStoredOptions(const QVariantMap &options)
 {
     for (auto it = options.begin(); it != options.end(); ++it) {

@@ -28,6 +28,8 @@ public:
     Q_INVOKABLE bool pushFixture(const QString &method, const QString &fixture);
     // The same with the arguments given as JSON text.
     Q_INVOKABLE bool pushJson(const QString &method, const QString &arguments);
+    // Sends the fixture menu (groups, items with pictures, modifiers, required levels) the same way.
+    Q_INVOKABLE void loadMenu();
     // Writes options as a previous run would have left them (a null value removes nothing; an
     // int, bool or string is written with its type), then restores them into the store.
     Q_INVOKABLE void setStoredOptions(const QVariantMap &options);

@@ -1,0 +1,36 @@
+// A dish's picture from the menu picture provider, decoded at the box's size, cropped to fill it,
+// with "Out of stock" in bold over it when the dish is out of stock.
+import QtQuick
+import QtQuick.Controls
+import Tabivo.Core
+
+Item {
+    id: box
+    property var itemId
+    property bool outOfStock: false
+
+    clip: true
+    Image {
+        objectName: "picture"
+        anchors.fill: parent
+        source: box.itemId === undefined ? "" : MenuPictures.url(box.itemId, MenuPictures.revision)
+        sourceSize: Qt.size(box.width, box.height)
+        fillMode: Image.PreserveAspectCrop
+        // The provider keeps its own cache by id and size; a second one here would double it.
+        cache: false
+        asynchronous: true
+    }
+    Label {
+        objectName: "outOfStockMark"
+        anchors.centerIn: parent
+        width: parent.width
+        visible: box.outOfStock
+        text: "Out of stock"
+        font.bold: true
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        color: "white"
+        style: Text.Outline
+        styleColor: "black"
+    }
+}

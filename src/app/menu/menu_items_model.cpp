@@ -1,0 +1,145 @@
+#include "menu_items_model.h"
+
+#include "menu_display.h"
+#include "vantro15store.h"
+
+#include <QColor>
+
+namespace tabivo::menu {
+
+namespace {
+
+QVariant colourOf(const std::optional<qint64> &argb)
+{
+    return argb ? QVariant(QColor::fromRgba(QRgb(quint32(*argb)))) : QVariant();
+}
+
+bool sameIds(const QList<MenuItem> &a, const QList<MenuItem> &b)
+{
+    return std::equal(a.cbegin(), a.cend(), b.cbegin(), b.cend(),
+                      [](const MenuItem &x, const MenuItem &y) { return x.mMenuItemID == y.mMenuItemID; });
+}
+
+} // namespace
+
+QObject *MenuItemsModel::store() const
+{
+    return m_store.data();
+}
+
+void MenuItemsModel::setStore(QObject *store)
+{
+    auto *typed = qobject_cast<Vantro15Store *>(store);
+    if (typed == m_store)
+        return;
+    if (m_store)
+        disconnect(m_store, nullptr, this, nullptr);
+    m_store = typed;
+    if (m_store) {
+        connect(m_store, &Vantro15Store::menuItemsChanged, this, &MenuItemsModel::refresh);
+        connect(m_store, &Vantro15Store::appTypeChanged, this, &MenuItemsModel::refresh);
+        connect(m_store, &Vantro15Store::languageTypeChanged, this, &MenuItemsModel::refreshTexts);
+    }
+    emit storeChanged();
+    refresh();
+}
+
+void MenuItemsModel::setGroupId(const QVariant &groupId)
+{
+    if (groupId == m_groupId)
+        return;
+    m_groupId = groupId;
+    emit groupIdChanged();
+    refresh();
+}
+
+void MenuItemsModel::setKioskFilter(bool on)
+{
+    if (on == m_kioskFilter)
+        return;
+    m_kioskFilter = on;
+    emit kioskFilterChanged();
+    refresh();
+}
+
+QList<MenuItem> MenuItemsModel::selectRows() const
+{
+    QList<MenuItem> rows;
+    bool isNumber = false;
+    const qint64 group = m_groupId.toLongLong(&isNumber);
+    if (!m_store || !m_groupId.isValid() || !isNumber)
+        return rows;
+    const bool hideKioskItems = m_kioskFilter && m_store->appType() == App_type::kiosk;
+    for (const MenuItem &item : m_store->menuItems()) {
+        if (item.mMenuGroupID == group && !(hideKioskItems && item.mHideInKiosk.value_or(false)))
+            rows.append(item);
+    }
+    return rows;
+}
+
+void MenuItemsModel::refresh()
+{
+    QList<MenuItem> rows = selectRows();
+    if (rows.size() == m_rows.size() && sameIds(rows, m_rows)) {
+        // Same dishes in the same places: only the rows whose record changed redraw.
+        const QList<MenuItem> old = std::exchange(m_rows, rows);
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            if (!(old[i] == rows[i]))
+                emit dataChanged(index(int(i)), index(int(i)));
+        }
+        return;
+    }
+    const bool countChanges = rows.size() != m_rows.size();
+    beginResetModel();
+    m_rows = std::move(rows);
+    endResetModel();
+    if (countChanges)
+        emit countChanged();
+}
+
+void MenuItemsModel::refreshTexts()
+{
+    if (!m_rows.isEmpty())
+        emit dataChanged(index(0), index(int(m_rows.size() - 1)));
+}
+
+int MenuItemsModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+QVariant MenuItemsModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid) || !m_store)
+        return {};
+    const MenuItem &item = m_rows[index.row()];
+    const LanguageType language = m_store->languageType();
+    switch (role) {
+    case MenuItemIdRole: return item.mMenuItemID ? QVariant(*item.mMenuItemID) : QVariant();
+    case NameRole: return itemName(item, language);
+    case DefaultNameRole: return item.mName;
+    case DescriptionRole: return itemDescription(item, language);
+    case SubNameRole: return item.mMenuSubItemOtherName;
+    case PriceTextRole: return priceText(item.mPrice);
+    case OutOfStockRole: return item.mOutOfStock.value_or(false);
+    case HasPictureRole: return !item.mLargeMenuImage.isEmpty();
+    case FontColorRole: return colourOf(item.mFontColor);
+    case ButtonColorRole: return colourOf(item.mButtonColor);
+    case AccessibleNameRole: return accessibleItemName(itemName(item, language), priceText(item.mPrice));
+    case AccessibleDescriptionRole:
+        return item.mOutOfStock.value_or(false) ? QStringLiteral("out of stock") : QString();
+    default: return {};
+    }
+}
+
+QHash<int, QByteArray> MenuItemsModel::roleNames() const
+{
+    return {{MenuItemIdRole, "menuItemId"},     {NameRole, "name"},
+            {DefaultNameRole, "defaultName"},   {DescriptionRole, "description"},
+            {SubNameRole, "subName"},           {PriceTextRole, "priceText"},
+            {OutOfStockRole, "outOfStock"},     {HasPictureRole, "hasPicture"},
+            {FontColorRole, "fontColor"},       {ButtonColorRole, "buttonColor"},
+            {AccessibleNameRole, "accessibleName"}, {AccessibleDescriptionRole, "accessibleDescription"}};
+}
+
+} // namespace tabivo::menu

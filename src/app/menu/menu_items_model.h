@@ -1,0 +1,71 @@
+// The dishes of one menu group for the menu views, in menu order, with everything a tile or row
+// shows already worked out: name and description in the chosen language, price text, picture and
+// out-of-stock marks, colours and the words a screen reader says. Follows the store's menu,
+// language and application type; a change to some items patches only their rows.
+#pragma once
+
+#include "menu_item.h"
+
+#include <QAbstractListModel>
+#include <QPointer>
+#include <QVariant>
+
+class Vantro15Store;
+
+namespace tabivo::menu {
+
+class MenuItemsModel : public QAbstractListModel
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject *store READ store WRITE setStore NOTIFY storeChanged)
+    // The group shown; no value shows nothing.
+    Q_PROPERTY(QVariant groupId READ groupId WRITE setGroupId NOTIFY groupIdChanged)
+    // Leave out the items hidden from kiosks while the device is a kiosk.
+    Q_PROPERTY(bool kioskFilter READ kioskFilter WRITE setKioskFilter NOTIFY kioskFilterChanged)
+    Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
+public:
+    enum Role {
+        MenuItemIdRole = Qt::UserRole + 1,
+        NameRole,
+        DefaultNameRole,
+        DescriptionRole,
+        SubNameRole,
+        PriceTextRole,
+        OutOfStockRole,
+        HasPictureRole,
+        FontColorRole,
+        ButtonColorRole,
+        AccessibleNameRole,
+        AccessibleDescriptionRole,
+    };
+    using QAbstractListModel::QAbstractListModel;
+
+    QObject *store() const;
+    void setStore(QObject *store);
+    QVariant groupId() const { return m_groupId; }
+    void setGroupId(const QVariant &groupId);
+    bool kioskFilter() const { return m_kioskFilter; }
+    void setKioskFilter(bool on);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+signals:
+    void storeChanged();
+    void groupIdChanged();
+    void kioskFilterChanged();
+    void countChanged();
+
+private:
+    QList<MenuItem> selectRows() const;
+    void refresh();
+    void refreshTexts();
+
+    QPointer<Vantro15Store> m_store;
+    QVariant m_groupId;
+    bool m_kioskFilter = false;
+    QList<MenuItem> m_rows;
+};
+
+} // namespace tabivo::menu

@@ -1,0 +1,62 @@
+// The menu's pictures for the image provider: the encoded bytes of each item (with a revision that
+// changes when an item's picture does) and the decoded pictures by item, revision and size, kept
+// up to a byte limit with the least recently used dropped first. Shared between the UI thread,
+// which feeds it from the store, and the decoding threads; every member takes the lock.
+#pragma once
+
+#include "menu_item.h"
+
+#include <QCache>
+#include <QHash>
+#include <QImage>
+#include <QMutex>
+#include <QSize>
+
+#include <optional>
+
+namespace tabivo::menu {
+
+struct PictureKey
+{
+    qint64 itemId = 0;
+    int revision = 0;
+    QSize size;
+    QString text() const;
+};
+
+class PictureLibrary
+{
+public:
+    static constexpr qsizetype defaultCacheBytes = 2 * 1024 * 1024;
+
+    // Takes the menu's pictures; items whose picture changed or left get a new revision and lose
+    // their decoded pictures. True when any picture changed.
+    bool update(const QList<MenuItem> &items);
+    // The picture bytes and revision of an item (empty bytes: no picture); nothing for an
+    // unknown item.
+    std::optional<std::pair<QByteArray, int>> source(qint64 itemId) const;
+    int revision(qint64 itemId) const;
+
+    std::optional<QImage> cached(const PictureKey &key) const;
+    void insert(const PictureKey &key, const QImage &image);
+    void setCacheLimit(qsizetype bytes);
+    qsizetype cachedBytes() const;
+    int cachedCount() const;
+
+    // Decodes the bytes scaled to cover `size` (full size when it is not valid), or a null image.
+    static QImage decode(const QByteArray &bytes, const QSize &size);
+    // The placeholder picture at `size`.
+    static QImage placeholder(const QSize &size);
+    // The cached picture of the key, decoding (and caching) it when needed.
+    QImage load(qint64 itemId, const QSize &size);
+
+private:
+    void dropItem(qint64 itemId);
+
+    mutable QMutex m_lock;
+    QHash<qint64, std::pair<QByteArray, int>> m_sources;
+    int m_nextRevision = 1;
+    mutable QCache<QString, QImage> m_cache{defaultCacheBytes};
+};
+
+} // namespace tabivo::menu

@@ -1,0 +1,147 @@
+// The picture provider: decoding at the size shown, off the UI thread, the cache by id and
+// size, the placeholder, and a changed item losing its decoded pictures.
+#include "console_capture.h"
+#include "menu_pictures.h"
+#include "menu_test_data.h"
+
+#include <QBuffer>
+#include <QQuickTextureFactory>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+
+using tabivo::menu::MenuPictureProvider;
+using tabivo::menu::MenuPictures;
+using tabivo::menu::PictureLibrary;
+
+namespace {
+
+QByteArray pngOf(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+tabivo::MenuItem itemWith(qint64 id, const QByteArray &picture)
+{
+    tabivo::MenuItem item;
+    item.mMenuItemID = id;
+    item.mLargeMenuImage = picture;
+    return item;
+}
+
+// What the engine would get for a request, waited for.
+QImage request(MenuPictureProvider &provider, const QString &id, QSize size)
+{
+    std::unique_ptr<QQuickImageResponse> response(provider.requestImageResponse(id, size));
+    QSignalSpy finished(response.get(), &QQuickImageResponse::finished);
+    if (!finished.wait(5000))
+        return {};
+    std::unique_ptr<QQuickTextureFactory> factory(response->textureFactory());
+    return factory ? factory->image() : QImage();
+}
+
+} // namespace
+
+class TestMenuPictures : public QObject
+{
+    Q_OBJECT
+private slots:
+    // Decoded to cover the box asked for, keeping the picture's proportions; no size: full size.
+    void decodesAtTheSizeShown()
+    {
+        auto library = std::make_shared<PictureLibrary>();
+        library->update({itemWith(1, pngOf({400, 300})), itemWith(2, {})});
+        MenuPictureProvider provider(library);
+        QCOMPARE(request(provider, QStringLiteral("1/1"), {120, 120}).size(), QSize(160, 120));
+        QCOMPARE(request(provider, QStringLiteral("1"), {}).size(), QSize(400, 300));
+        // No picture, an unknown item: the placeholder (400 x 300 itself).
+        QCOMPARE(request(provider, QStringLiteral("2"), {80, 80}).size(), QSize(400, 300).scaled(80, 80, Qt::KeepAspectRatioByExpanding));
+        QCOMPARE(request(provider, QStringLiteral("77"), {}).size(), QSize(400, 300));
+        QCOMPARE(library->cachedCount(), 3); // the unknown item is not kept
+    }
+
+    void decodesOffTheUiThread()
+    {
+        auto library = std::make_shared<PictureLibrary>();
+        library->update({itemWith(1, pngOf({64, 64}))});
+        MenuPictureProvider provider(library);
+        std::unique_ptr<QQuickImageResponse> response(provider.requestImageResponse(QStringLiteral("1"), {}));
+        QThread *finishedOn = nullptr;
+        QObject::connect(response.get(), &QQuickImageResponse::finished, response.get(),
+                         [&] { finishedOn = QThread::currentThread(); }, Qt::DirectConnection);
+        QTRY_VERIFY(finishedOn != nullptr);
+        QVERIFY(finishedOn != QThread::currentThread());
+    }
+
+    // Kept by id and size; a changed or removed picture drops the item's pictures and gets a
+    // new revision, an unchanged one keeps both.
+    void cacheFollowsTheMenu()
+    {
+        PictureLibrary library;
+        const QByteArray first = pngOf({100, 100});
+        QVERIFY(library.update({itemWith(1, first), itemWith(2, first)}));
+        const int revision = library.revision(1);
+        library.load(1, {50, 50});
+        library.load(1, {80, 80});
+        library.load(2, {50, 50});
+        QCOMPARE(library.cachedCount(), 3);
+        QVERIFY(!library.update({itemWith(1, QByteArray(first.constData(), first.size())), itemWith(2, first)}));
+        QCOMPARE(library.revision(1), revision);
+        QCOMPARE(library.cachedCount(), 3);
+        QVERIFY(library.update({itemWith(1, pngOf({90, 90})), itemWith(2, first)}));
+        QVERIFY(library.revision(1) != revision);
+        QCOMPARE(library.cachedCount(), 1);
+        QVERIFY(library.update({itemWith(1, pngOf({90, 90}))}));
+        QCOMPARE(library.cachedCount(), 0);
+    }
+
+    void cacheStaysWithinItsLimit()
+    {
+        PictureLibrary library;
+        library.update({itemWith(1, pngOf({100, 100})), itemWith(2, pngOf({100, 100}))});
+        library.setCacheLimit(100 * 100 * 4 + 10);
+        library.load(1, {100, 100});
+        library.load(2, {100, 100});
+        QCOMPARE(library.cachedCount(), 1);
+        QVERIFY(library.cachedBytes() <= 100 * 100 * 4 + 10);
+    }
+
+    // Bytes that are no picture show the placeholder, with one line saying so.
+    void unreadablePicture()
+    {
+        PictureLibrary library;
+        library.update({itemWith(5, QByteArray("not a picture"))});
+        testsupport::ConsoleCapture console;
+        QCOMPARE(library.load(5, {}).size(), QSize(400, 300));
+        QCOMPARE(console.lines, QStringList{"menu picture of item 5 cannot be decoded; showing the placeholder"});
+    }
+
+    // A "menuItemUpdate" that changes a picture gives the item a new URL, so its views load again.
+    void updatePushChangesTheUrl()
+    {
+        menutest::MenuStore data;
+        MenuPictures pictures(*data.store);
+        const QString before = pictures.url(101);
+        const QString other = pictures.url(102);
+        QSignalSpy revision(&pictures, &MenuPictures::revisionChanged);
+        data.pushFile(&Vantro15Store::listen_updateMenuItem, QStringLiteral("item_101_changed.json"));
+        QCOMPARE(revision.count(), 1);
+        QVERIFY(pictures.url(101) != before);
+        QCOMPARE(pictures.url(102), other);
+        QVERIFY(before.startsWith(QStringLiteral("image://menu/101/")));
+    }
+};
+
+int runPictureTests(int argc, char **argv)
+{
+    TestMenuPictures pictures;
+    return QTest::qExec(&pictures, argc, argv);
+}
+
+#include "tst_menu_pictures.moc"
