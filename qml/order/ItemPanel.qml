@@ -14,6 +14,11 @@ Item {
     readonly property color fill: dark ? "#424242" : "white"
 
     OrderItems { id: shown }
+    MenuItemsModel {
+        id: shownItems
+        store: Store
+        followOrderScreen: true
+    }
 
     // Only the top-left corner is rounded on a kiosk: a rounded card with its other corners filled.
     Rectangle { anchors.fill: parent; radius: panel.kiosk ? 75 : 5; color: panel.fill }
@@ -50,7 +55,7 @@ Item {
         sourceComponent: panel.kiosk ? (Store.isShowGrid ? gridMenus : listMenus)
                                      : (Store.showImageStaff ? gridMenus : gridStaffMenus)
     }
-    Component { id: gridMenus; GridMenus { items: shown.model } }
-    Component { id: gridStaffMenus; GridStaffMenus { items: shown.model } }
-    Component { id: listMenus; ListMenus { items: shown.model } }
+    Component { id: gridMenus; GridMenus { items: shownItems } }
+    Component { id: gridStaffMenus; GridStaffMenus { items: shownItems } }
+    Component { id: listMenus; ListMenus { items: shownItems } }
 }

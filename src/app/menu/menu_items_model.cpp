@@ -1,6 +1,7 @@
 #include "menu_items_model.h"
 
 #include "menu_display.h"
+#include "order_items.h"
 #include "vantro15store.h"
 
 #include <QColor>
@@ -38,6 +39,13 @@ void MenuItemsModel::setStore(QObject *store)
     if (m_store) {
         connect(m_store, &Vantro15Store::menuItemsChanged, this, &MenuItemsModel::refresh);
         connect(m_store, &Vantro15Store::appTypeChanged, this, &MenuItemsModel::refresh);
+        for (auto choice : {&Vantro15Store::selectMenuGroupIdChanged, &Vantro15Store::selectBestGroupIdChanged,
+                            &Vantro15Store::isBestSellerMenuChanged, &Vantro15Store::bestSellerChanged}) {
+            connect(m_store, choice, this, [this] {
+                if (m_followOrderScreen)
+                    refresh();
+            });
+        }
         connect(m_store, &Vantro15Store::languageTypeChanged, this, &MenuItemsModel::refreshTexts);
     }
     emit storeChanged();
@@ -62,8 +70,19 @@ void MenuItemsModel::setKioskFilter(bool on)
     refresh();
 }
 
+void MenuItemsModel::setFollowOrderScreen(bool on)
+{
+    if (on == m_followOrderScreen)
+        return;
+    m_followOrderScreen = on;
+    emit followOrderScreenChanged();
+    refresh();
+}
+
 QList<MenuItem> MenuItemsModel::selectRows() const
 {
+    if (m_followOrderScreen)
+        return m_store ? cart::orderScreenItems(*m_store) : QList<MenuItem>{};
     QList<MenuItem> rows;
     bool isNumber = false;
     const qint64 group = m_groupId.toLongLong(&isNumber);

@@ -22,6 +22,9 @@ class MenuItemsModel : public QAbstractListModel
     Q_PROPERTY(QVariant groupId READ groupId WRITE setGroupId NOTIFY groupIdChanged)
     // Leave out the items hidden from kiosks while the device is a kiosk.
     Q_PROPERTY(bool kioskFilter READ kioskFilter WRITE setKioskFilter NOTIFY kioskFilterChanged)
+    // Show what the order screen's item panel shows (the chosen group or best-seller group, by
+    // device type) instead of `groupId`'s items.
+    Q_PROPERTY(bool followOrderScreen READ followOrderScreen WRITE setFollowOrderScreen NOTIFY followOrderScreenChanged)
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
 public:
     enum Role {
@@ -46,6 +49,8 @@ public:
     void setGroupId(const QVariant &groupId);
     bool kioskFilter() const { return m_kioskFilter; }
     void setKioskFilter(bool on);
+    bool followOrderScreen() const { return m_followOrderScreen; }
+    void setFollowOrderScreen(bool on);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -55,6 +60,7 @@ signals:
     void storeChanged();
     void groupIdChanged();
     void kioskFilterChanged();
+    void followOrderScreenChanged();
     void countChanged();
 
 private:
@@ -65,6 +71,7 @@ private:
     QPointer<Vantro15Store> m_store;
     QVariant m_groupId;
     bool m_kioskFilter = false;
+    bool m_followOrderScreen = false;
     QList<MenuItem> m_rows;
 };
 
