@@ -27,7 +27,8 @@ Q_IMPORT_QML_PLUGIN(TabivoPlugin)
 namespace {
 
 constexpr qint64 kHugeNameBytes = 40 * 1024 * 1024;
-// Far above what handling one push costs; a client that lays out a hidden screen takes seconds.
+// Far above what handling the table and one more push costs; a client that lays out a hidden
+// screen's cells takes seconds.
 constexpr qint64 kNextPushDeadlineMs = 1000;
 
 quint16 freePort()
@@ -127,6 +128,13 @@ private slots:
         tabivo::ScreenServices services(store, notifications, haptics, bell);
         tabivo::registerQmlTypes(&store, &shell, &services);
 
+        // The clock starts as the huge table is read, before any screen hears of it (this
+        // connection comes first): the screens' share of handling it counts, reading 40 MB does not.
+        QElapsedTimer clock;
+        QObject::connect(&store, &Vantro15Store::tableMastersChanged, &store, [&store, &clock] {
+            if (!clock.isValid() && hasTableNamed(store, kHugeNameBytes))
+                clock.start();
+        });
         QQmlApplicationEngine engine;
         engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Tabivo/Main.qml")));
         QCOMPARE(engine.rootObjects().size(), 1);
@@ -142,11 +150,9 @@ private slots:
                              json({{"tableId", 1}, {"set", QJsonObject{{"name", hugeName}}}})),
                  200);
         QTRY_VERIFY_WITH_TIMEOUT(hasTableNamed(store, kHugeNameBytes), 120000);
-        QTest::qWait(50); // whatever the table list set going is done before the clock starts
+        QVERIFY(clock.isValid());
 
         const QString renamed = QStringLiteral("Garlic Flatbread, renamed");
-        QElapsedTimer clock;
-        clock.start();
         QCOMPARE(postControl(m_adminPort, "/admin/menuItemUpdate",
                              json({{"menuItemId", 101}, {"set", QJsonObject{{"name", renamed}}}})),
                  200);
@@ -157,7 +163,8 @@ private slots:
         window->update();
         QTRY_VERIFY_WITH_TIMEOUT(framed, 120000);
         const qint64 handledMs = clock.elapsed();
-        QVERIFY2(handledMs < kNextPushDeadlineMs, qPrintable(QStringLiteral("next push took %1 ms").arg(handledMs)));
+        QVERIFY2(handledMs < kNextPushDeadlineMs,
+                 qPrintable(QStringLiteral("the next push was handled and shown %1 ms after the huge table").arg(handledMs)));
 
         auto *stack = window->findChild<QQuickItem *>(QStringLiteral("pageStack"));
         QVERIFY(stack);
