@@ -163,6 +163,7 @@ private slots:
         window->update();
         QTRY_VERIFY_WITH_TIMEOUT(framed, 120000);
         const qint64 handledMs = clock.elapsed();
+        qInfo("next push handled and shown %lld ms after the huge table", handledMs);
         QVERIFY2(handledMs < kNextPushDeadlineMs,
                  qPrintable(QStringLiteral("the next push was handled and shown %1 ms after the huge table").arg(handledMs)));
 
