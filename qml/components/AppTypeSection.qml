@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tabivo.Core
+import "Clip.js" as Clip
 
 ColumnLayout {
     id: section
@@ -53,7 +54,7 @@ ColumnLayout {
                 Label {
                     objectName: "kioskTableName"
                     Layout.fillWidth: true
-                    text: Store.tableName
+                    text: Clip.line(Store.tableName)
                     opacity: 0.7
                     visible: text.length > 0
                     elide: Text.ElideRight

@@ -1,6 +1,7 @@
 // A transient message at the bottom of a page, shown for 3 seconds.
 import QtQuick
 import QtQuick.Controls
+import "Clip.js" as Clip
 
 Rectangle {
     id: bar
@@ -9,7 +10,8 @@ Rectangle {
     property int duration: 3000
 
     function show(message) {
-        label.text = message
+        // The end of a long message is what tells the most (it is elided at its start).
+        label.text = message && message.length > Clip.lineLimit ? message.slice(-Clip.lineLimit) : message
         visible = true
         hideTimer.restart()
     }

@@ -2,6 +2,7 @@
 // (or, in the assigned tables view, whether it is assigned).
 import QtQuick
 import QtQuick.Controls
+import "Clip.js" as Clip
 
 Rectangle {
     id: cell
@@ -29,7 +30,7 @@ Rectangle {
         width: parent.width - 8
         horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideRight
-        text: cell.name
+        text: Clip.line(cell.name)
         font.bold: true
     }
     MouseArea {

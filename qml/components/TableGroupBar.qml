@@ -4,6 +4,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Tabivo.Core
+import "Clip.js" as Clip
 
 ListView {
     id: bar
@@ -20,14 +21,17 @@ ListView {
         readonly property bool selected: Store.selectTableGroupId === mTableGroupID
         objectName: "tableGroup_" + mTableGroupID
         height: bar.height
-        text: mName
-        Accessible.name: mName
+        text: Clip.line(mName)
+        Accessible.name: text
         Accessible.role: Accessible.PageTab
         // The underline and the larger text say which group is chosen; a screen reader hears it.
         Accessible.selected: selected
         Accessible.onPressAction: clicked()
+        // A tab is never wider than half the bar; a longer group name is elided.
+        width: Math.min(implicitWidth, Math.max(bar.width / 2, 120))
         contentItem: Label {
-            text: tab.mName
+            text: Clip.line(tab.mName)
+            elide: Text.ElideRight
             color: "white"
             opacity: tab.selected ? 1.0 : 0.7
             font.pixelSize: tab.selected ? 22 : 18

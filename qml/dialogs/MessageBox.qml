@@ -5,6 +5,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import "../components"
+import "../components/Clip.js" as Clip
 
 FlatDialog {
     id: box
@@ -25,7 +26,7 @@ FlatDialog {
 
     contentItem: Label {
         objectName: "messageBoxText"
-        text: box.message
+        text: Clip.paragraph(box.message)
         wrapMode: Text.Wrap
     }
     footer: RowLayout {

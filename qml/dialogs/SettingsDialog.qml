@@ -62,13 +62,21 @@ FlatDialog {
         StackLayout {
             anchors.fill: parent
             currentIndex: tabs.currentIndex
-            // Built afresh each time the dialog opens, so the address field starts read-only.
+            // Every tab is built afresh each time the dialog opens (so the address field starts
+            // read-only) and thrown away once it closes: a closed dialog's grids would otherwise
+            // lay out every table again on each push.
             Loader {
                 active: dialog.visible
                 sourceComponent: ServerSettingAction {}
             }
-            PrinterSettings {}
-            AssignTableSetting {}
+            Loader {
+                active: dialog.visible
+                sourceComponent: PrinterSettings {}
+            }
+            Loader {
+                active: dialog.visible
+                sourceComponent: AssignTableSetting {}
+            }
         }
 
         FloatingButton {

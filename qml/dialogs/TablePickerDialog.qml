@@ -16,14 +16,21 @@ FlatDialog {
     height: parent ? parent.height * 0.85 : 600
     padding: 8
 
-    header: TableGroupBar { objectName: "pickerGroupBar" }
+    // Bar and grid exist only while the picker is open; closed, they would follow every push.
+    header: Loader {
+        active: dialog.visible
+        sourceComponent: TableGroupBar { objectName: "pickerGroupBar" }
+    }
 
-    contentItem: TableGrid {
-        objectName: "pickerGrid"
-        listen: false
-        onTableTapped: tableId => {
-            Store.chooseKioskTable(tableId)
-            dialog.close()
+    contentItem: Loader {
+        active: dialog.visible
+        sourceComponent: TableGrid {
+            objectName: "pickerGrid"
+            listen: false
+            onTableTapped: tableId => {
+                Store.chooseKioskTable(tableId)
+                dialog.close()
+            }
         }
     }
 }

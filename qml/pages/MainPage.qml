@@ -9,6 +9,7 @@ import "../components"
 import "../dialogs"
 import "../tablemap"
 import "../components/Icons.js" as Icons
+import "../components/Clip.js" as Clip
 
 Page {
     id: page
@@ -106,14 +107,16 @@ Page {
             objectName: "userName"
             Layout.alignment: Qt.AlignHCenter
             visible: Store.isVerifiedUser
-            text: Store.isVerifiedUser ? Store.userName : ""
+            text: Store.isVerifiedUser ? Clip.line(Store.userName) : ""
+            elide: Text.ElideRight
+            Layout.maximumWidth: page.width - 32
         }
     }
 
     Label {
         objectName: "statusLine"
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 8 }
-        text: StartScreen.statusLine
+        text: Clip.line(StartScreen.statusLine)
         elide: Text.ElideRight
     }
 

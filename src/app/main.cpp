@@ -6,6 +6,7 @@
 #include "lifecycle_watcher.h"
 #include "qml_registration.h"
 #include "screen_services.h"
+#include "startup_probe.h"
 #include "vantro15store.h"
 
 #include <QGuiApplication>
@@ -59,6 +60,7 @@ int main(int argc, char *argv[])
     QQmlApplicationEngine engine;
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
                      [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+    tabivo::installStartupProbe(engine);
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Tabivo/Main.qml")));
     return app.exec();
 }
