@@ -44,11 +44,13 @@ void fillCart(Vantro15Store &store)
 {
     QByteArray items = "[[";
     for (int i = 1; i <= kLines; ++i)
-        items += QByteArray(i > 1 ? "," : "") + "{\"menuItemId\":" + QByteArray::number(i) + ",\"menuGroupId\":1,\"name\":\"Dish number "
-                 + QByteArray::number(i) + "\",\"price\":" + QByteArray::number(5 + i) + ".5,\"position\":" + QByteArray::number(i) + "}";
+        items += QByteArray(i > 1 ? "," : "") + "{\"menuItemId\":" + QByteArray::number(i)
+            + ",\"menuGroupId\":1,\"name\":\"Dish number " + QByteArray::number(i)
+            + "\",\"price\":" + QByteArray::number(5 + i) + ".5,\"position\":" + QByteArray::number(i) + "}";
     push(store, &Vantro15Store::listen_getMenuItems, items + "]]");
-    push(store, &Vantro15Store::listen_getModifier,
-         R"([[{"menuModifierId":1,"name":"Extra cheese","price":2.0},{"menuModifierId":2,"name":"No onion","price":0.0}]])");
+    push(
+        store, &Vantro15Store::listen_getModifier,
+        R"([[{"menuModifierId":1,"name":"Extra cheese","price":2.0},{"menuModifierId":2,"name":"No onion","price":0.0}]])");
     store.clearTable();
     for (int i = 0; i < kLines; ++i) {
         store.setSelected_Modifiers(store.menuModifiers());

@@ -8,7 +8,6 @@
 #include "console.h"
 #include "vantro15store.h"
 
-#include <QUrl>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -16,6 +15,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <algorithm>
 #include <cstdio>
@@ -25,11 +25,11 @@ namespace {
 
 // Handler lines that mark the answers of one full data set (menu groups come twice: the table
 // load asks for them again).
-const QStringList kAnswerLines = {
-    "listen_getEmployee........done", "listen_getTableGroup........done", "listen_getTables........done",
-    "listen_getStoreSetting", "listen_getMenuItems........done", "listen_getModifier........done",
-    "listen_getRequiredModifier........done", "listen_getBestSeller........done",
-    "listen_getBestMenuGroup........done", "listen_getCurrentOrders........done"};
+const QStringList kAnswerLines = {"listen_getEmployee........done",         "listen_getTableGroup........done",
+                                  "listen_getTables........done",           "listen_getStoreSetting",
+                                  "listen_getMenuItems........done",        "listen_getModifier........done",
+                                  "listen_getRequiredModifier........done", "listen_getBestSeller........done",
+                                  "listen_getBestMenuGroup........done",    "listen_getCurrentOrders........done"};
 
 struct Options
 {
@@ -47,10 +47,17 @@ Options parseOptions(const QStringList &arguments)
     parser.process(arguments);
     Options options;
     options.rounds = parser.value("rounds").toInt();
-    options.serverArguments = {"--port", "0", "--admin-port", "0", "--quiet",
-                               "--menu-items", parser.value("menu-items"),
-                               "--open-orders", parser.value("open-orders"),
-                               "--order-entries", parser.value("order-entries")};
+    options.serverArguments = {"--port",
+                               "0",
+                               "--admin-port",
+                               "0",
+                               "--quiet",
+                               "--menu-items",
+                               parser.value("menu-items"),
+                               "--open-orders",
+                               parser.value("open-orders"),
+                               "--order-entries",
+                               parser.value("order-entries")};
     return options;
 }
 

@@ -104,7 +104,7 @@ int main()
         before.append(entry(i, 1.0));
         after.append(entry(i, i == kEntries / 2 ? 2.0 : 1.0));
     }
-    const QStringList printList{"true", "false", "false", "false", "false", "false",
+    const QStringList printList{"true",  "false", "false", "false", "false", "false",
                                 "false", "false", "false", "false", "false", "false"};
     const simdjson::padded_string text(pushText(headers, after));
 

@@ -77,10 +77,15 @@ void feed(Vantro15Store &store)
 {
     json::Array items, tables, headers, entries;
     for (int i = 1; i <= 50; ++i)
-        items.push_back(json::parse(QStringLiteral(R"({"menuItemId":%1,"name":"Menu item %1","price":5.0,"printer1":true})")
-                                        .arg(i).toStdString()).value());
+        items.push_back(
+            json::parse(QStringLiteral(R"({"menuItemId":%1,"name":"Menu item %1","price":5.0,"printer1":true})")
+                            .arg(i)
+                            .toStdString())
+                .value());
     for (int i = 1; i <= 40; ++i)
-        tables.push_back(json::parse(QStringLiteral(R"({"tableMasterId":%1,"name":"T%1","status":1})").arg(i).toStdString()).value());
+        tables.push_back(
+            json::parse(QStringLiteral(R"({"tableMasterId":%1,"name":"T%1","status":1})").arg(i).toStdString())
+                .value());
     for (int order = 1; order <= kOrders; ++order) {
         headers.push_back(headerMap(order));
         for (int line = 0; line < kEntriesPerOrder; ++line)
@@ -176,9 +181,8 @@ int main(int argc, char **argv)
         // Order 2 is on screen (the second tile); each round changes its quantity again.
         const std::string push = byIdPush(2, 2.0 + round);
         reading = std::min(reading, readOnly(push));
-        pushToFrame = std::min(pushToFrame, toNextFrame(window, [&] {
-            deliver(store, &Vantro15Store::listen_OrderRefreshById, push);
-        }));
+        pushToFrame = std::min(
+            pushToFrame, toNextFrame(window, [&] { deliver(store, &Vantro15Store::listen_OrderRefreshById, push); }));
         tickToFrame = std::min(tickToFrame, toNextFrame(window, [&] { clock->advance(1000); }));
         idleFrame = std::min(idleFrame, toNextFrame(window, [] {}));
     }

@@ -56,7 +56,8 @@ void collect(QQuickItem *item, const QRectF &viewport, QQuickItem *content, Pict
             const bool ready = child->property("status").toInt() == 1;
             ++out.live;
             if (ready)
-                out.liveBytes += qint64(child->property("implicitWidth").toDouble() * child->property("implicitHeight").toDouble() * 4);
+                out.liveBytes += qint64(child->property("implicitWidth").toDouble()
+                                        * child->property("implicitHeight").toDouble() * 4);
             if (box.intersects(viewport)) {
                 ++out.visible;
                 out.visibleReady += ready ? 1 : 0;
@@ -133,7 +134,10 @@ int main(int argc, char **argv)
         QElapsedTimer timer;
         timer.start();
         modelChange << benchsupport::milliseconds([&] { dishes->setProperty("groupId", group); });
-        waitFor([&] { const Pictures p = pictures(grid); return p.visible > 0 && p.visibleReady == p.visible; });
+        waitFor([&] {
+            const Pictures p = pictures(grid);
+            return p.visible > 0 && p.visibleReady == p.visible;
+        });
         nextFrame(window);
         opening << timer.nsecsElapsed() / 1e6;
     }
@@ -162,7 +166,10 @@ int main(int argc, char **argv)
                 steps, frames[steps / 2], frames[steps * 95 / 100], frames.last(), frames.last() / 16.7);
 
     // (c) At rest at the bottom, once every picture arrived.
-    waitFor([&] { const Pictures p = pictures(grid); return p.visibleReady == p.visible; });
+    waitFor([&] {
+        const Pictures p = pictures(grid);
+        return p.visibleReady == p.visible;
+    });
     auto *pictureFeed = engine.singletonInstance<QObject *>(qmlTypeId("Tabivo.Core", 1, 0, "MenuPictures"));
     qint64 cached = 0;
     QMetaObject::invokeMethod(pictureFeed, "cachedBytes", Q_RETURN_ARG(qint64, cached));
@@ -172,7 +179,7 @@ int main(int argc, char **argv)
     std::printf("(c) decoded pictures: %d live delegates hold %.2f MB, the provider cache %.2f MB; "
                 "%d pictures on screen, budget (on screen + one screen ahead, 120 x 120) %.2f MB: "
                 "live %.2fx, live + cache at most %.2fx\n",
-                held.live, held.liveBytes / 1e6, cached / 1e6, held.visible, budget / 1e6,
-                held.liveBytes / budget, (held.liveBytes + cached) / budget);
+                held.live, held.liveBytes / 1e6, cached / 1e6, held.visible, budget / 1e6, held.liveBytes / budget,
+                (held.liveBytes + cached) / budget);
     return 0;
 }

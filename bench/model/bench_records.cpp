@@ -74,8 +74,8 @@ void compare(const char *name, const simdjson::padded_string &text, double goal,
         records = std::min(records, milliseconds([&] { checksum += read(parser, text); }));
     }
     const double ratio = records / bare;
-    std::printf("%-34s %6.1f MB  bare parse %8.2f ms  records %8.2f ms  ratio %5.2fx  goal <= %.0fx  %s\n",
-                name, text.size() / 1e6, bare, records, ratio, goal, ratio <= goal ? "ok" : "MISSED");
+    std::printf("%-34s %6.1f MB  bare parse %8.2f ms  records %8.2f ms  ratio %5.2fx  goal <= %.0fx  %s\n", name,
+                text.size() / 1e6, bare, records, ratio, goal, ratio <= goal ? "ok" : "MISSED");
     if (checksum == 0)
         std::printf("  (nothing was read)\n");
 }

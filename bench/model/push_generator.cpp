@@ -27,9 +27,9 @@ json::Object filled(const json::Object &blankMap, int seed)
         ++n;
         if (key.ends_with("Time"))
             value = "2024-05-06T12:" + std::to_string(10 + n % 50) + ":" + std::to_string(10 + n % 49) + ".123";
-        else if (key.ends_with("Id") || key.ends_with("Count") || key == "posid" || key == "taid"
-                 || key == "tastatus" || key.ends_with("Status") || key.ends_with("Basis")
-                 || key.ends_with("Employee") || key == "orderType" || key == "orderNumber")
+        else if (key.ends_with("Id") || key.ends_with("Count") || key == "posid" || key == "taid" || key == "tastatus"
+                 || key.ends_with("Status") || key.ends_with("Basis") || key.ends_with("Employee") || key == "orderType"
+                 || key == "orderNumber")
             value = std::int64_t(n * 37 % 100000);
         else if (key.starts_with("is"))
             value = (n % 3 == 0);
@@ -49,22 +49,58 @@ std::string menuPush(int items, int pictureBytes)
     QRandomGenerator random(42);
     json::Array array;
     for (int i = 0; i < items; ++i) {
-        array.push_back(json::Object{
-            {"menuItemId", i}, {"menuClassId", 1}, {"menuGroupId", i % 12}, {"name", "Dish " + std::to_string(i)},
-            {"name1", "Plat"}, {"name2", "Gericht"}, {"name3", nullptr}, {"hideName", false},
-            {"menuItemType", 0}, {"menuSubItemParentId", nullptr}, {"menuSubItemName", nullptr},
-            {"menuSubItemOtherName", nullptr}, {"position", i}, {"barcode", "4006381333931"},
-            {"cost", 2.5}, {"price", 12.5}, {"noTax", false}, {"tax1", true}, {"tax2", false},
-            {"tax3", false}, {"tax4", false}, {"description", "A fine dish with a long description"},
-            {"description1", ""}, {"description2", ""}, {"description3", ""}, {"hideInKiosk", false},
-            {"chefRecomm", false}, {"outOfStock", false}, {"notDiscountable", false},
-            {"hasRequiredModifier", i % 4 == 0}, {"menuImage", nullptr},
-            {"largeMenuImage", picture(random, pictureBytes)}, {"fontColor", -16777216},
-            {"buttonColor", -1}, {"printer1", true}, {"printer2", false}, {"printer3", false},
-            {"printer4", false}, {"printer5", false}, {"printer6", false}, {"inactive", false},
-            {"editTime", "2024-05-06T12:00:00.000"}, {"storeId", 1}, {"reserved1", nullptr},
-            {"reserved2", nullptr}, {"printer7", false}, {"printer8", false}, {"printer9", false},
-            {"printer10", false}, {"printer11", false}, {"printer12", false}, {"isDelete", false}});
+        array.push_back(json::Object{{"menuItemId", i},
+                                     {"menuClassId", 1},
+                                     {"menuGroupId", i % 12},
+                                     {"name", "Dish " + std::to_string(i)},
+                                     {"name1", "Plat"},
+                                     {"name2", "Gericht"},
+                                     {"name3", nullptr},
+                                     {"hideName", false},
+                                     {"menuItemType", 0},
+                                     {"menuSubItemParentId", nullptr},
+                                     {"menuSubItemName", nullptr},
+                                     {"menuSubItemOtherName", nullptr},
+                                     {"position", i},
+                                     {"barcode", "4006381333931"},
+                                     {"cost", 2.5},
+                                     {"price", 12.5},
+                                     {"noTax", false},
+                                     {"tax1", true},
+                                     {"tax2", false},
+                                     {"tax3", false},
+                                     {"tax4", false},
+                                     {"description", "A fine dish with a long description"},
+                                     {"description1", ""},
+                                     {"description2", ""},
+                                     {"description3", ""},
+                                     {"hideInKiosk", false},
+                                     {"chefRecomm", false},
+                                     {"outOfStock", false},
+                                     {"notDiscountable", false},
+                                     {"hasRequiredModifier", i % 4 == 0},
+                                     {"menuImage", nullptr},
+                                     {"largeMenuImage", picture(random, pictureBytes)},
+                                     {"fontColor", -16777216},
+                                     {"buttonColor", -1},
+                                     {"printer1", true},
+                                     {"printer2", false},
+                                     {"printer3", false},
+                                     {"printer4", false},
+                                     {"printer5", false},
+                                     {"printer6", false},
+                                     {"inactive", false},
+                                     {"editTime", "2024-05-06T12:00:00.000"},
+                                     {"storeId", 1},
+                                     {"reserved1", nullptr},
+                                     {"reserved2", nullptr},
+                                     {"printer7", false},
+                                     {"printer8", false},
+                                     {"printer9", false},
+                                     {"printer10", false},
+                                     {"printer11", false},
+                                     {"printer12", false},
+                                     {"isDelete", false}});
     }
     return json::write(json::Value(std::move(array)));
 }
@@ -78,8 +114,8 @@ std::string orderListPush(int orders, int entries)
         headers.push_back(filled(headerMap, i));
     for (int i = 0; i < entries; ++i)
         lines.push_back(filled(entryMap, i));
-    json::Object invocation{{"type", 1}, {"target", "orderList"},
-                            {"arguments", json::Array{std::move(headers), std::move(lines)}}};
+    json::Object invocation{
+        {"type", 1}, {"target", "orderList"}, {"arguments", json::Array{std::move(headers), std::move(lines)}}};
     return json::write(json::Value(std::move(invocation)));
 }
 

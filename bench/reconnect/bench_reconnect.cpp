@@ -61,9 +61,9 @@ QString startServer(QProcess &server)
 // The link waits for its next attempt and for nothing else.
 bool waitingForRetry(const Vantro15Store &store)
 {
-    return Vantro15Store::hubConnection
-        && Vantro15Store::hubConnection->state() == HubConnectionState::Disconnected && store.hasPendingRestart()
-        && HubConnection::startsInFlight() == 0 && tabivo::signalr::PendingCall::waitingCount() == 0;
+    return Vantro15Store::hubConnection && Vantro15Store::hubConnection->state() == HubConnectionState::Disconnected
+        && store.hasPendingRestart() && HubConnection::startsInFlight() == 0
+        && tabivo::signalr::PendingCall::waitingCount() == 0;
 }
 
 struct Run

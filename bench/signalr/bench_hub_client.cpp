@@ -56,7 +56,8 @@ QCoro::Task<int> run(QUrl url, int pushes, int invocations)
     for (int i = 0; i < invocations; ++i) {
         const auto start = std::chrono::steady_clock::now();
         co_await client.invoke(QString::fromLatin1("Noop"), {});
-        roundTrips.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        roundTrips.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
     co_await client.stop();
 

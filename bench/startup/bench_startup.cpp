@@ -25,11 +25,11 @@
 namespace {
 
 // The handler lines that mark the answers of one full data set.
-const QStringList kAnswerLines = {
-    "listen_getEmployee........done", "listen_getTableGroup........done", "listen_getTables........done",
-    "listen_getStoreSetting", "listen_getMenuItems........done", "listen_getModifier........done",
-    "listen_getRequiredModifier........done", "listen_getBestSeller........done",
-    "listen_getBestMenuGroup........done"};
+const QStringList kAnswerLines = {"listen_getEmployee........done",         "listen_getTableGroup........done",
+                                  "listen_getTables........done",           "listen_getStoreSetting",
+                                  "listen_getMenuItems........done",        "listen_getModifier........done",
+                                  "listen_getRequiredModifier........done", "listen_getBestSeller........done",
+                                  "listen_getBestMenuGroup........done"};
 
 struct Timing
 {

@@ -16,8 +16,8 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
-#include <functional>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,9 +32,9 @@ void pushOpenedTables(Vantro15Store &store)
     std::string list;
     for (int i = 0; i < 64; ++i)
         list += (i ? "," : "") + std::string("{\"tableMasterId\":") + std::to_string(100 + i)
-                + ",\"tableGroupId\":1,\"name\":\"T" + std::to_string(i + 1) + "\",\"position\":" + std::to_string(i)
-                + ",\"status\":1,\"statusTime\":\"2026-03-02T09:05:00\",\"callStaff\":" + (i % 7 ? "false" : "true")
-                + ",\"requestBill\":false}";
+            + ",\"tableGroupId\":1,\"name\":\"T" + std::to_string(i + 1) + "\",\"position\":" + std::to_string(i)
+            + ",\"status\":1,\"statusTime\":\"2026-03-02T09:05:00\",\"callStaff\":" + (i % 7 ? "false" : "true")
+            + ",\"requestBill\":false}";
     const std::string args = "[[" + list + "]]";
     simdjson::dom::parser parser;
     simdjson::dom::element root = parser.parse(args);
@@ -91,14 +91,17 @@ int main(int argc, char **argv)
     view.show();
     double ignored = 0;
     for (int i = 0; i < 5; ++i) // warm up: first layout, glyph caches
-        timeToFrame(view, [] {}, &ignored);
+        timeToFrame(
+            view, [] {}, &ignored);
 
     std::vector<double> idle, tick, change;
     for (int round = 0; round < kRounds; ++round) {
-        idle.push_back(timeToFrame(view, [] {}, &ignored));
+        idle.push_back(timeToFrame(
+            view, [] {}, &ignored));
         double changeMs = 0;
         now = now.addSecs(60);
-        tick.push_back(timeToFrame(view, [&] { store.setNow(now); }, &changeMs));
+        tick.push_back(timeToFrame(
+            view, [&] { store.setNow(now); }, &changeMs));
         change.push_back(changeMs);
     }
     const double budget = 1000.0 / 60.0;
@@ -109,6 +112,7 @@ int main(int argc, char **argv)
     std::printf("  frame after the tick               %7.3f ms\n", median(tick));
     std::printf("  tick's cost (after - unchanged)    %7.3f ms\n", cost);
     std::printf("  frame budget                       %7.3f ms   cost / budget %.2f\n", budget, cost / budget);
-    std::printf("  goal                               %7.3f ms   cost / goal   %.2f\n", budget / 4, cost / (budget / 4));
+    std::printf("  goal                               %7.3f ms   cost / goal   %.2f\n", budget / 4,
+                cost / (budget / 4));
     return 0;
 }

@@ -25,9 +25,7 @@ void LifecycleWatcher::handleStateChange(Qt::ApplicationState state)
         printLine(QStringLiteral("application inactive"));
         m_leftForeground = true;
         break;
-    default:
-        m_leftForeground = true;
-        break;
+    default: m_leftForeground = true; break;
     }
 }
 

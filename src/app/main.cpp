@@ -58,8 +58,9 @@ int main(int argc, char *argv[])
                      &tabivo::LifecycleWatcher::handleStateChange);
 
     QQmlApplicationEngine engine;
-    QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
-                     [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+    QObject::connect(
+        &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
+        Qt::QueuedConnection);
     tabivo::installStartupProbe(engine);
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Tabivo/Main.qml")));
     return app.exec();

@@ -5,8 +5,7 @@
 
 namespace tabivo {
 
-PrinterSwitches::PrinterSwitches(Vantro15Store &store, QObject *parent)
-    : QAbstractListModel(parent), m_store(store)
+PrinterSwitches::PrinterSwitches(Vantro15Store &store, QObject *parent) : QAbstractListModel(parent), m_store(store)
 {
     connect(&m_store, &Vantro15Store::printNamesChanged, this, [this] { refresh(TitleRole); });
     connect(&m_store, &Vantro15Store::printListChanged, this, [this] { refresh(OnRole); });

@@ -2,16 +2,16 @@
 
 #include "app_shell.h"
 #include "app_type.h"
+#include "cart_registration.h"
 #include "common_registration.h"
 #include "kitchen_registration.h"
-#include "cart_registration.h"
 #include "menu_rules.h"
 #include "printer_switches.h"
+#include "screen_rules.h"
 #include "screen_services.h"
 #include "start_screen_state.h"
 #include "table_grid_model.h"
 #include "tablemap_registration.h"
-#include "screen_rules.h"
 #include "vantro15store.h"
 
 #include <QQmlEngine>
@@ -23,10 +23,10 @@ void registerQmlTypes(Vantro15Store *store, AppShell *shell, ScreenServices *ser
     static const char uri[] = "Tabivo.Core";
     qmlRegisterSingletonInstance(uri, 1, 0, "Store", store);
     qmlRegisterSingletonInstance(uri, 1, 0, "AppShell", shell);
-    qmlRegisterSingletonType<ScreenRules>(uri, 1, 0, "Screens", [](QQmlEngine *, QJSEngine *) -> QObject * {
-        return new ScreenRules;
-    });
-    qmlRegisterUncreatableMetaObject(tabivo::staticMetaObject, uri, 1, 0, "Tabivo", QStringLiteral("enumerations only"));
+    qmlRegisterSingletonType<ScreenRules>(uri, 1, 0, "Screens",
+                                          [](QQmlEngine *, QJSEngine *) -> QObject * { return new ScreenRules; });
+    qmlRegisterUncreatableMetaObject(tabivo::staticMetaObject, uri, 1, 0, "Tabivo",
+                                     QStringLiteral("enumerations only"));
 
     // A new server address rebuilds every page; the store stays.
     QObject::connect(store, &Vantro15Store::viewTreeRestartRequested, shell, &AppShell::restart);

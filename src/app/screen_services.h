@@ -20,8 +20,8 @@ class ScreenServices : public QObject
 {
     Q_OBJECT
 public:
-    ScreenServices(Vantro15Store &store, NotificationService &notifications, Haptics &haptics,
-                   BellSound &bell, QObject *parent = nullptr);
+    ScreenServices(Vantro15Store &store, NotificationService &notifications, Haptics &haptics, BellSound &bell,
+                   QObject *parent = nullptr);
     ~ScreenServices() override;
 
     // Services over the desktop's own platform pieces (D-Bus notifications or console lines, no

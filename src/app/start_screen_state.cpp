@@ -13,8 +13,8 @@ StartScreenState::StartScreenState(Vantro15Store &store, QObject *parent) : QObj
     connect(&m_store, &Vantro15Store::appTypeChanged, this, lookUp);
     connect(&m_store, &Vantro15Store::kioskTableChanged, this, lookUp);
     connect(&m_store, &Vantro15Store::tableMastersChanged, this, lookUp);
-    for (auto signal : {&Vantro15Store::appTypeChanged, &Vantro15Store::kioskTableChanged,
-                        &Vantro15Store::tableNameChanged})
+    for (auto signal :
+         {&Vantro15Store::appTypeChanged, &Vantro15Store::kioskTableChanged, &Vantro15Store::tableNameChanged})
         connect(&m_store, signal, this, &StartScreenState::changed);
 }
 

@@ -154,7 +154,9 @@ QVariant TableGridModel::data(const QModelIndex &index, int role) const
     if (!cell.hasTable) {
         switch (role) {
         case TableIdRole: return {};
-        case AssignedRole: case OpenedRole: case MoveSourceRole: return false;
+        case AssignedRole:
+        case OpenedRole:
+        case MoveSourceRole: return false;
         default: return QString();
         }
     }
@@ -173,9 +175,10 @@ QVariant TableGridModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> TableGridModel::roleNames() const
 {
-    return {{TableIdRole, "tableId"},     {NameRole, "name"},         {HasTableRole, "hasTable"},
-            {BorderRole, "border"},       {AssignedRole, "assigned"}, {OpenedRole, "opened"},
-            {ElapsedRole, "elapsed"},     {DescriptionRole, "description"},
+    return {{TableIdRole, "tableId"},      {NameRole, "name"},
+            {HasTableRole, "hasTable"},    {BorderRole, "border"},
+            {AssignedRole, "assigned"},    {OpenedRole, "opened"},
+            {ElapsedRole, "elapsed"},      {DescriptionRole, "description"},
             {MoveSourceRole, "moveSource"}};
 }
 

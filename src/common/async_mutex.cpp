@@ -26,7 +26,10 @@ QCoro::Task<void> AsyncMutex::waitFor(std::shared_ptr<Gate> gate)
     {
         Gate *gate;
         bool await_ready() const noexcept { return false; }
-        void await_suspend(std::coroutine_handle<> handle) { gate->waiters.push_back([handle] { handle.resume(); }); }
+        void await_suspend(std::coroutine_handle<> handle)
+        {
+            gate->waiters.push_back([handle] { handle.resume(); });
+        }
         void await_resume() const noexcept {}
     };
     co_await GateAwaiter{gate.get()};

@@ -4,7 +4,7 @@
 namespace tabivo::strings {
 
 inline constexpr int DEFAULT_LASTORDER_DELAY = 15; // minutes
-inline constexpr double G_TAX_RATE = 10.0;         // percent
+inline constexpr double G_TAX_RATE = 10.0; // percent
 inline constexpr bool G_TAX_INCLUSIVE = true;
 
 inline constexpr const char *msg_alcoholWarning_title = "Terms & Conditions";

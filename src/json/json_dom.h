@@ -5,8 +5,8 @@
 
 #include "json_value.h"
 
-#include <strings.h> // simdjson 3.0 uses strcasecmp without including it
 #include <simdjson.h>
+#include <strings.h> // simdjson 3.0 uses strcasecmp without including it
 
 #include <optional>
 #include <string>

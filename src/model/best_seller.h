@@ -9,7 +9,7 @@
     KEPT(Int, bestSellerGroupID, mBestSellerGroupID)    \
     KEPT(Int, menuItemID, mMenuItemID)                  \
     CHECKED(Int, position)                              \
-    CHECKED(Int, storeID)                               \
+    CHECKED(Int, storeID)
 
 // clang-format on
 

@@ -8,7 +8,7 @@
 #define TABIVO_BEST_SELLER_GROUP_FIELDS(KEPT, CHECKED) \
     KEPT(Int, bestSellerGroupId, mBestSellerGroupID)    \
     KEPT(Text, name, mName)                             \
-    CHECKED(Int, storeId)                               \
+    CHECKED(Int, storeId)
 
 // clang-format on
 

@@ -160,9 +160,8 @@ QString checkDateTime(const DateTime &date)
     char text[48];
     const char *yearFormat = day.year() >= 0 && day.year() <= 9999 ? "%04d" : "%+07d";
     int length = std::snprintf(text, sizeof text, yearFormat, day.year());
-    length += std::snprintf(text + length, sizeof text - length, "-%02d-%02dT%02d:%02d:%02d.%03d",
-                            day.month(), day.day(), clock.hour(), clock.minute(), clock.second(),
-                            clock.msec());
+    length += std::snprintf(text + length, sizeof text - length, "-%02d-%02dT%02d:%02d:%02d.%03d", day.month(),
+                            day.day(), clock.hour(), clock.minute(), clock.second(), clock.msec());
     if (value.extraMicroseconds() != 0)
         length += std::snprintf(text + length, sizeof text - length, "%03d", value.extraMicroseconds());
     if (value.isUtc())

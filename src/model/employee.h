@@ -26,7 +26,7 @@
     CHECKED(Text, otherCode2)              \
     CHECKED(Real, wageRate)                \
     CHECKED(Int, wageBasis)                \
-    CHECKED(Text, ba)                      \
+    CHECKED(Text, ba)
 
 // clang-format on
 

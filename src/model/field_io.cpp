@@ -47,10 +47,7 @@ private:
         std::string utf8;
         QString text;
     };
-    static QString convert(std::string_view utf8)
-    {
-        return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-    }
+    static QString convert(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
     static constexpr int kSlotBits = 10;
     std::array<Slot, 1 << kSlotBits> m_slots;
 };
@@ -134,8 +131,7 @@ Scalar scalarOf(const json::Value &value)
 
 void failKind(std::string_view key, Kind expected, const Scalar &value)
 {
-    throw RecordError('"' + std::string(key) + "\": expected " + kindName(expected) + ", got "
-                      + kindName(value.kind));
+    throw RecordError('"' + std::string(key) + "\": expected " + kindName(expected) + ", got " + kindName(value.kind));
 }
 
 void readField(fields::Text &out, const Scalar &value, std::string_view key)

@@ -35,14 +35,43 @@ struct Scalar
 Scalar scalarOf(json::Element element);
 Scalar scalarOf(const json::Value &value);
 
-template<typename T> constexpr Kind kindOf();
-template<> constexpr Kind kindOf<fields::Int>() { return Kind::Integer; }
-template<> constexpr Kind kindOf<fields::Real>() { return Kind::Real; }
-template<> constexpr Kind kindOf<fields::Text>() { return Kind::Text; }
-template<> constexpr Kind kindOf<fields::Bool>() { return Kind::Truth; }
-template<> constexpr Kind kindOf<fields::Flag>() { return Kind::Truth; }
-template<> constexpr Kind kindOf<fields::Date>() { return Kind::Text; }
-template<> constexpr Kind kindOf<fields::Picture>() { return Kind::Text; }
+template<typename T>
+constexpr Kind kindOf();
+template<>
+constexpr Kind kindOf<fields::Int>()
+{
+    return Kind::Integer;
+}
+template<>
+constexpr Kind kindOf<fields::Real>()
+{
+    return Kind::Real;
+}
+template<>
+constexpr Kind kindOf<fields::Text>()
+{
+    return Kind::Text;
+}
+template<>
+constexpr Kind kindOf<fields::Bool>()
+{
+    return Kind::Truth;
+}
+template<>
+constexpr Kind kindOf<fields::Flag>()
+{
+    return Kind::Truth;
+}
+template<>
+constexpr Kind kindOf<fields::Date>()
+{
+    return Kind::Text;
+}
+template<>
+constexpr Kind kindOf<fields::Picture>()
+{
+    return Kind::Text;
+}
 
 // `"status": expected integer, got text`
 [[noreturn]] void failKind(std::string_view key, Kind expected, const Scalar &value);
@@ -96,8 +125,7 @@ inline void checkKind(Kind expected, json::Element value, std::string_view key)
 {
     using simdjson::dom::element_type;
     const element_type type = value.type();
-    const bool ok = type == element_type::NULL_VALUE
-        || (expected == Kind::Integer && type == element_type::INT64)
+    const bool ok = type == element_type::NULL_VALUE || (expected == Kind::Integer && type == element_type::INT64)
         || (expected == Kind::Real && type == element_type::DOUBLE)
         || (expected == Kind::Text && type == element_type::STRING)
         || (expected == Kind::Truth && type == element_type::BOOL);
@@ -151,14 +179,21 @@ inline void applyReadDefault(fields::Date &date)
     if (date.isNull())
         date = defaultDateTime();
 }
-template<typename T> void applyReadDefault(T &) {}
+template<typename T>
+void applyReadDefault(T &)
+{
+}
 
 // Field equality that also tells an empty text from a null one.
 inline bool sameField(const fields::Text &a, const fields::Text &b)
 {
     return a.isNull() == b.isNull() && a == b;
 }
-template<typename T> bool sameField(const T &a, const T &b) { return a == b; }
+template<typename T>
+bool sameField(const T &a, const T &b)
+{
+    return a == b;
+}
 
 // Map form: empty fields as null, date-times as `checkDateTime` text, pictures as Base64 text.
 json::Value toJson(const fields::Int &value);

@@ -19,7 +19,7 @@
     KEPT(Bool, inactive, mInactive)         \
     CHECKED(Text, editTime)                 \
     CHECKED(Int, storeId)                   \
-    KEPT(Text, reserved1, mReserved1)       \
+    KEPT(Text, reserved1, mReserved1)
 
 // clang-format on
 

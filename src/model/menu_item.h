@@ -57,7 +57,7 @@
     KEPT(Flag, printer10, mPrinter10)                          \
     KEPT(Flag, printer11, mPrinter11)                          \
     KEPT(Flag, printer12, mPrinter12)                          \
-    CHECKED(Bool, isDelete)                                    \
+    CHECKED(Bool, isDelete)
 
 // clang-format on
 

@@ -14,7 +14,7 @@
     CHECKED(Int, position)                        \
     CHECKED(Text, editTime)                       \
     CHECKED(Int, storeId)                         \
-    CHECKED(Text, reserved1)                      \
+    CHECKED(Text, reserved1)
 
 // clang-format on
 

@@ -20,7 +20,7 @@
     CHECKED(Text, editTime)                       \
     CHECKED(Int, storeId)                         \
     CHECKED(Text, reserved1)                      \
-    CHECKED(Text, reserved2)                      \
+    CHECKED(Text, reserved2)
 
 // clang-format on
 

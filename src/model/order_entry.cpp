@@ -5,7 +5,8 @@
 namespace tabivo {
 
 // A missing or null "isServed" reads as not served.
-template<> void model::applyRecordDefaults(OrderEntry &entry)
+template<>
+void model::applyRecordDefaults(OrderEntry &entry)
 {
     if (!entry.mIsServed)
         entry.mIsServed = false;
@@ -39,14 +40,26 @@ OrderEntry OrderEntry::blank()
     entry.mIsNoKitchen = false;
     entry.mIsVoid = false;
     entry.mIsServed = false;
-    for (fields::Real *amount :
-         {&entry.mMenuItemPrice, &entry.mMenuItemCost, &entry.mMenuItemTaxRate1,
-          &entry.mMenuItemTaxRate2, &entry.mMenuItemTaxRate3, &entry.mMenuItemTaxRate4,
-          &entry.mQuantity, &entry.mDiscountAmount, &entry.mDiscountAmountApplied,
-          &entry.mDiscountTax1AmountApplied, &entry.mDiscountTax2AmountApplied,
-          &entry.mDiscountTax3AmountApplied, &entry.mDiscountTax4AmountApplied,
-          &entry.mMenuItemAmount, &entry.mMenuTax1Amount, &entry.mMenuTax2Amount,
-          &entry.mMenuTax3Amount, &entry.mMenuTax4Amount, &entry.mPrice, &entry.mAmount})
+    for (fields::Real *amount : {&entry.mMenuItemPrice,
+                                 &entry.mMenuItemCost,
+                                 &entry.mMenuItemTaxRate1,
+                                 &entry.mMenuItemTaxRate2,
+                                 &entry.mMenuItemTaxRate3,
+                                 &entry.mMenuItemTaxRate4,
+                                 &entry.mQuantity,
+                                 &entry.mDiscountAmount,
+                                 &entry.mDiscountAmountApplied,
+                                 &entry.mDiscountTax1AmountApplied,
+                                 &entry.mDiscountTax2AmountApplied,
+                                 &entry.mDiscountTax3AmountApplied,
+                                 &entry.mDiscountTax4AmountApplied,
+                                 &entry.mMenuItemAmount,
+                                 &entry.mMenuTax1Amount,
+                                 &entry.mMenuTax2Amount,
+                                 &entry.mMenuTax3Amount,
+                                 &entry.mMenuTax4Amount,
+                                 &entry.mPrice,
+                                 &entry.mAmount})
         *amount = 0.0;
     return entry;
 }

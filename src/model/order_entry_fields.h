@@ -159,6 +159,6 @@
     KEPT(Text, mod17Name1, mMod17Name1)                                  \
     KEPT(Text, mod18Name1, mMod18Name1)                                  \
     KEPT(Text, mod19Name1, mMod19Name1)                                  \
-    KEPT(Text, mod20Name1, mMod20Name1)                                  \
+    KEPT(Text, mod20Name1, mMod20Name1)
 
 // clang-format on

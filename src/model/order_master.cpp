@@ -21,17 +21,31 @@ OrderMaster OrderMaster::blank()
     header.mIsSettleOrder = false;
     header.mIsPrinted = false;
     header.mIsVoid = false;
-    for (fields::Real *amount :
-         {&header.mDiscountAmount, &header.mDiscountTaxRate1, &header.mDiscountTaxRate2,
-          &header.mDiscountTaxRate3, &header.mDiscountTaxRate4, &header.mDiscountAmountApplied,
-          &header.mDiscountTax1AmountApplied, &header.mDiscountTax2AmountApplied,
-          &header.mDiscountTax3AmountApplied, &header.mDiscountTax4AmountApplied,
-          &header.mSurchargeAmount, &header.mSurchargeTaxRate1, &header.mSurchargeTaxRate2,
-          &header.mSurchargeTaxRate3, &header.mSurchargeTaxRate4, &header.mSurchargeAmountApplied,
-          &header.mSurchargeTax1AmountApplied, &header.mSurchargeTax2AmountApplied,
-          &header.mSurchargeTax3AmountApplied, &header.mSurchargeTax4AmountApplied,
-          &header.mTotalEntryAmount, &header.mTotalEntryTax1Amount, &header.mTotalEntryTax2Amount,
-          &header.mTotalEntryTax3Amount, &header.mTotalEntryTax4Amount})
+    for (fields::Real *amount : {&header.mDiscountAmount,
+                                 &header.mDiscountTaxRate1,
+                                 &header.mDiscountTaxRate2,
+                                 &header.mDiscountTaxRate3,
+                                 &header.mDiscountTaxRate4,
+                                 &header.mDiscountAmountApplied,
+                                 &header.mDiscountTax1AmountApplied,
+                                 &header.mDiscountTax2AmountApplied,
+                                 &header.mDiscountTax3AmountApplied,
+                                 &header.mDiscountTax4AmountApplied,
+                                 &header.mSurchargeAmount,
+                                 &header.mSurchargeTaxRate1,
+                                 &header.mSurchargeTaxRate2,
+                                 &header.mSurchargeTaxRate3,
+                                 &header.mSurchargeTaxRate4,
+                                 &header.mSurchargeAmountApplied,
+                                 &header.mSurchargeTax1AmountApplied,
+                                 &header.mSurchargeTax2AmountApplied,
+                                 &header.mSurchargeTax3AmountApplied,
+                                 &header.mSurchargeTax4AmountApplied,
+                                 &header.mTotalEntryAmount,
+                                 &header.mTotalEntryTax1Amount,
+                                 &header.mTotalEntryTax2Amount,
+                                 &header.mTotalEntryTax3Amount,
+                                 &header.mTotalEntryTax4Amount})
         *amount = 0.0;
     return header;
 }

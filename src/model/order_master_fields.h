@@ -74,6 +74,6 @@
     KEPT(Real, beforeMileage, mBeforeMileage)                              \
     KEPT(Real, useMileage, mUseMileage)                                    \
     KEPT(Real, addMileage, mAddMileage)                                    \
-    KEPT(Real, afterMileage, mAfterMileage)                                \
+    KEPT(Real, afterMileage, mAfterMileage)
 
 // clang-format on

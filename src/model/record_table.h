@@ -71,8 +71,7 @@ private:
 
     // `Value` is a simdjson element (pushed records) or a Scalar (owned values).
     template<typename Value>
-    void store(Record &record, Reading &reading, std::string_view key, const Value &value,
-               bool strictKeys) const
+    void store(Record &record, Reading &reading, std::string_view key, const Value &value, bool strictKeys) const
     {
         const int index = m_index.find(key, reading.expected);
         if (index < 0) {

@@ -16,7 +16,7 @@
     CHECKED(Bool, inactive)                   \
     CHECKED(Text, editTime)                   \
     CHECKED(Int, storeId)                     \
-    CHECKED(Text, reserved1)                  \
+    CHECKED(Text, reserved1)
 
 // clang-format on
 

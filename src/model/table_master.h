@@ -28,7 +28,7 @@
     CHECKED(Text, editTime)                     \
     CHECKED(Int, storeId)                       \
     KEPT(Text, reserved1, mReserved1)           \
-    KEPT(Text, reserved2, mReserved2)           \
+    KEPT(Text, reserved2, mReserved2)
 
 // clang-format on
 

@@ -25,8 +25,7 @@ void printTappedPayload(const std::optional<QString> &payload)
 bool DbusNotificationService::initialize()
 {
     auto bus = QDBusConnection::sessionBus();
-    m_available = bus.isConnected() && bus.interface()
-        && bus.interface()->isServiceRegistered(kService).value();
+    m_available = bus.isConnected() && bus.interface() && bus.interface()->isServiceRegistered(kService).value();
     if (m_available)
         bus.connect(kService, kPath, kService, QStringLiteral("ActionInvoked"), this,
                     SLOT(onActionInvoked(uint, QString)));

@@ -160,7 +160,8 @@ bool HttpFront::upgrade(const HttpRequest &request, QTcpSocket *socket, HttpRequ
     socket->disconnect(this);
     socket->disconnect(socket); // the front's delete-on-disconnect; the connection owns it now
     socket->write("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-                  "Sec-WebSocket-Accept: " + WebSocketConnection::acceptKey(key) + "\r\n\r\n");
+                  "Sec-WebSocket-Accept: "
+                  + WebSocketConnection::acceptKey(key) + "\r\n\r\n");
     auto *webSocket = new WebSocketConnection(socket, WebSocketConnection::Role::Server, reader->takeRest());
     connection->attachWebSocket(webSocket);
     return true;

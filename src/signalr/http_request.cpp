@@ -31,9 +31,8 @@ std::optional<HttpRequest> HttpRequestReader::next()
             request.headers.insert(lines[i].left(colon).trimmed().toLower(), lines[i].mid(colon + 1).trimmed());
     }
     bool ok = true;
-    const qsizetype length = request.headers.contains("content-length")
-        ? request.headers.value("content-length").toLongLong(&ok)
-        : 0;
+    const qsizetype length =
+        request.headers.contains("content-length") ? request.headers.value("content-length").toLongLong(&ok) : 0;
     if (!ok || length < 0 || length > maxBody || request.headers.contains("transfer-encoding")) {
         m_failed = true; // chunked bodies are not something the hub clients send
         return std::nullopt;

@@ -46,8 +46,7 @@ HubConnection::HubConnection(const QUrl &url, std::shared_ptr<TimerSource> timer
       m_parser(std::make_unique<simdjson::dom::parser>())
 {
     m_linkTimers = std::make_unique<LinkTimers>(
-        *m_timers, [this] { sendPing(); },
-        [this] { close(QString::fromUtf8(texts::serverTimeout)); });
+        *m_timers, [this] { sendPing(); }, [this] { close(QString::fromUtf8(texts::serverTimeout)); });
 }
 
 HubConnection::~HubConnection()
@@ -158,9 +157,8 @@ QCoro::Task<void> HubConnection::start()
     }
     attach(std::move(transport));
     auto handshake = m_handshake = std::make_shared<PendingCall>();
-    m_handshakeTimer = m_timers->schedule(m_handshakeTimeout, [this] {
-        close(QString::fromUtf8(texts::handshakeTimeout));
-    });
+    m_handshakeTimer =
+        m_timers->schedule(m_handshakeTimeout, [this] { close(QString::fromUtf8(texts::handshakeTimeout)); });
     sendRecord(protocol::handshakeRequest());
     co_await PendingCall::wait(handshake); // throws the reason when the handshake failed
 }
@@ -191,9 +189,7 @@ QCoro::Task<json::Value> HubConnection::invoke(const QString &method, json::Arra
     auto call = std::make_shared<PendingCall>();
     std::unique_ptr<TimerHandle> timer;
     if (timeout) {
-        const auto text = QStringLiteral("Invocation of '%1' timed out after %2 ms.")
-                              .arg(method)
-                              .arg(timeout->count());
+        const auto text = QStringLiteral("Invocation of '%1' timed out after %2 ms.").arg(method).arg(timeout->count());
         timer = m_timers->schedule(*timeout, [this, id, text] {
             if (auto expired = m_invocations->take(id))
                 expired->fail(text);

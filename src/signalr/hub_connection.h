@@ -50,8 +50,7 @@ public:
     // Its waits must end once `cancel` is cancelled.
     using Connector = std::function<QCoro::Task<std::unique_ptr<Transport>>(const QUrl &url, CancelToken cancel)>;
 
-    explicit HubConnection(const QUrl &url, std::shared_ptr<TimerSource> timers = {},
-                           QObject *parent = nullptr);
+    explicit HubConnection(const QUrl &url, std::shared_ptr<TimerSource> timers = {}, QObject *parent = nullptr);
     ~HubConnection() override;
 
     // Handler names match without regard to case; several handlers for one name all run.

@@ -101,24 +101,17 @@ void HubConnection::dispatchRecord(std::string_view record)
     }
     const auto &message = *decoded.message;
     switch (message.type) {
-    case protocol::Invocation:
-        dispatchInvocation(message);
-        break;
-    case protocol::Completion:
-        completeInvocation(*message.invocationId, message.result, message.error);
-        break;
+    case protocol::Invocation: dispatchInvocation(message); break;
+    case protocol::Completion: completeInvocation(*message.invocationId, message.result, message.error); break;
     case protocol::StreamItem:
         if (auto call = m_invocations->take(*message.invocationId))
             call->fail(QStringLiteral("Unexpected message type: 2"));
         break;
     case protocol::Close:
-        close(message.error ? QString::fromUtf8(texts::serverClosePrefix) + fromView(*message.error)
-                            : QString());
+        close(message.error ? QString::fromUtf8(texts::serverClosePrefix) + fromView(*message.error) : QString());
         break;
-    case protocol::Ping:
-        break;
-    default:
-        qCDebug(lcHub) << "Unknown message type" << message.type << "ignored.";
+    case protocol::Ping: break;
+    default: qCDebug(lcHub) << "Unknown message type" << message.type << "ignored.";
     }
 }
 
@@ -140,8 +133,8 @@ void HubConnection::dispatchInvocation(const protocol::Message &invocation)
     const auto entries = m_handlers->find(target);
     const std::string id(invocation.invocationId.value_or(std::string_view()));
     if (entries.empty()) {
-        qCWarning(lcHub).noquote() << QStringLiteral("No client method with the name '%1' found.")
-                                          .arg(target.toLower());
+        qCWarning(lcHub).noquote()
+            << QStringLiteral("No client method with the name '%1' found.").arg(target.toLower());
         if (!id.empty())
             sendRecord(protocol::completionError(id, texts::noClientResult));
         return;

@@ -20,12 +20,9 @@ public:
 
 // Texts shared with the published clients, so logs and tests read the same everywhere.
 namespace texts {
-inline constexpr const char *notConnected =
-    "Cannot send data if the connection is not in the 'Connected' State.";
-inline constexpr const char *serverTimeout =
-    "Server timeout elapsed without receiving a message from the server.";
-inline constexpr const char *invocationCanceled =
-    "Invocation canceled due to the underlying connection being closed.";
+inline constexpr const char *notConnected = "Cannot send data if the connection is not in the 'Connected' State.";
+inline constexpr const char *serverTimeout = "Server timeout elapsed without receiving a message from the server.";
+inline constexpr const char *invocationCanceled = "Invocation canceled due to the underlying connection being closed.";
 inline constexpr const char *noClientResult = "Client didn't provide a result.";
 inline constexpr const char *multipleClientResults = "Client provided multiple results.";
 inline constexpr const char *serverClosePrefix = "Server returned an error on close: ";

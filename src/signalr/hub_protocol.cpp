@@ -8,11 +8,9 @@ namespace {
 
 using simdjson::dom::element_type;
 
-simdjson::error_code parseObject(simdjson::dom::parser &parser, std::string_view record,
-                                 json::DomObject &object)
+simdjson::error_code parseObject(simdjson::dom::parser &parser, std::string_view record, json::DomObject &object)
 {
-    const simdjson::padded_string_view padded(record.data(), record.size(),
-                                              record.size() + simdjson::SIMDJSON_PADDING);
+    const simdjson::padded_string_view padded(record.data(), record.size(), record.size() + simdjson::SIMDJSON_PADDING);
     json::Element root;
     if (auto code = parser.parse(padded).get(root))
         return code;
@@ -96,8 +94,7 @@ bool readFields(json::DomObject object, Message &message, std::string &error)
         error = "Invalid payload for Invocation message.";
         break;
     case StreamItem:
-        ok = readId(object, message.invocationId) && message.invocationId
-            && field(object, "item").has_value();
+        ok = readId(object, message.invocationId) && message.invocationId && field(object, "item").has_value();
         error = "Invalid payload for StreamItem message.";
         break;
     case Completion:
@@ -116,12 +113,11 @@ bool readFields(json::DomObject object, Message &message, std::string &error)
     case Sequence: {
         const auto id = field(object, "sequenceId");
         ok = id && (id->is_int64() || id->is_uint64());
-        error = message.type == Ack ? "Invalid SequenceId for Ack message."
-                                    : "Invalid SequenceId for Sequence message.";
+        error =
+            message.type == Ack ? "Invalid SequenceId for Ack message." : "Invalid SequenceId for Sequence message.";
         break;
     }
-    default:
-        break; // Ping and unknown types carry nothing we read.
+    default: break; // Ping and unknown types carry nothing we read.
     }
     if (ok)
         error.clear();
@@ -229,8 +225,7 @@ std::string close(std::string_view error, bool allowReconnect)
     return out;
 }
 
-void appendInvocation(std::string &out, std::string_view invocationId, const QString &target,
-                      const json::Array &args)
+void appendInvocation(std::string &out, std::string_view invocationId, const QString &target, const json::Array &args)
 {
     out += "{\"type\":1,";
     if (!invocationId.empty()) {

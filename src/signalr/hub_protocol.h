@@ -40,7 +40,7 @@ struct Message
 struct Decoded
 {
     std::optional<Message> message; // empty on a malformed record
-    std::string error;              // why the record is malformed
+    std::string error; // why the record is malformed
 };
 
 // `record` must have simdjson's padding readable after its end (RecordReader guarantees it).
@@ -49,8 +49,8 @@ Decoded decode(simdjson::dom::parser &parser, std::string_view record);
 // The server's handshake answer: empty when it accepted, else the reason.
 struct HandshakeAnswer
 {
-    bool valid = false;  // false: not a handshake response at all (error holds why)
-    std::string error;   // the server's error, or the parse error when !valid
+    bool valid = false; // false: not a handshake response at all (error holds why)
+    std::string error; // the server's error, or the parse error when !valid
 };
 HandshakeAnswer decodeHandshakeResponse(simdjson::dom::parser &parser, std::string_view record);
 
@@ -68,8 +68,7 @@ std::string handshakeResponse(std::string_view error = {});
 std::string ping();
 std::string close(std::string_view error = {}, bool allowReconnect = false);
 // `invocationId` empty means a non-blocking call without an id.
-void appendInvocation(std::string &out, std::string_view invocationId, const QString &target,
-                      const json::Array &args);
+void appendInvocation(std::string &out, std::string_view invocationId, const QString &target, const json::Array &args);
 std::string invocation(std::string_view invocationId, const QString &target, const json::Array &args);
 std::string completionResult(std::string_view invocationId, const json::Value &result);
 std::string completionError(std::string_view invocationId, std::string_view error);

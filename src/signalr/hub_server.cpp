@@ -14,8 +14,7 @@ namespace {
 // URL-safe, since clients put tokens into URLs without encoding them.
 QString randomToken()
 {
-    static constexpr char alphabet[] =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+    static constexpr char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
     QString token;
     for (int i = 0; i < 22; ++i)
         token += QLatin1Char(alphabet[QRandomGenerator::global()->bounded(64)]);
@@ -166,8 +165,8 @@ ServerConnection *HubServer::findByToken(const QString &token) const
     return found == m_byToken.end() ? nullptr : found->second;
 }
 
-void HubServer::dispatch(ServerConnection *connection, std::string_view invocationId,
-                         const QString &method, const json::DomArray &args)
+void HubServer::dispatch(ServerConnection *connection, std::string_view invocationId, const QString &method,
+                         const json::DomArray &args)
 {
     const QString key = method.toLower();
     const std::string id(invocationId);
@@ -177,8 +176,9 @@ void HubServer::dispatch(ServerConnection *connection, std::string_view invocati
             const json::Value result = found->second(connection->id(), args);
             reply = protocol::completionResult(id, result);
         } catch (const HubError &error) {
-            reply = protocol::completionError(id, "An unexpected error occurred invoking '" + method.toStdString()
-                                                      + "' on the server. HubException: " + error.what());
+            reply = protocol::completionError(id,
+                                              "An unexpected error occurred invoking '" + method.toStdString()
+                                                  + "' on the server. HubException: " + error.what());
         } catch (const std::exception &) {
             reply = protocol::completionError(
                 id, "An unexpected error occurred invoking '" + method.toStdString() + "' on the server.");
@@ -196,13 +196,14 @@ void HubServer::dispatch(ServerConnection *connection, std::string_view invocati
         return;
     }
     if (!id.empty())
-        connection->sendRecords(bytes(protocol::completionError(
-            id, "Failed to invoke '" + method.toStdString()
-                    + "' due to an error on the server. HubException: Method does not exist.")));
+        connection->sendRecords(bytes(
+            protocol::completionError(id,
+                                      "Failed to invoke '" + method.toStdString()
+                                          + "' due to an error on the server. HubException: Method does not exist.")));
 }
 
-QCoro::Task<void> HubServer::runAsync(QPointer<ServerConnection> connection, std::string invocationId,
-                                      QString method, AsyncHandler handler, json::Array args)
+QCoro::Task<void> HubServer::runAsync(QPointer<ServerConnection> connection, std::string invocationId, QString method,
+                                      AsyncHandler handler, json::Array args)
 {
     std::string reply;
     // The id and the handler's task are named before the co_await: GCC 12 releases temporaries
@@ -213,9 +214,9 @@ QCoro::Task<void> HubServer::runAsync(QPointer<ServerConnection> connection, std
         const json::Value result = co_await std::move(task);
         reply = protocol::completionResult(invocationId, result);
     } catch (const HubError &error) {
-        reply = protocol::completionError(invocationId, "An unexpected error occurred invoking '"
-                                              + method.toStdString() + "' on the server. HubException: "
-                                              + error.what());
+        reply = protocol::completionError(invocationId,
+                                          "An unexpected error occurred invoking '" + method.toStdString()
+                                              + "' on the server. HubException: " + error.what());
     } catch (const std::exception &) {
         reply = protocol::completionError(
             invocationId, "An unexpected error occurred invoking '" + method.toStdString() + "' on the server.");

@@ -38,13 +38,12 @@ public:
     // else to send the generic error. `args` are valid only during the call.
     using Handler = std::function<json::Value(const QString &connectionId, const json::DomArray &args)>;
     // For methods that complete later (or never): the completion goes out when the task ends.
-    using AsyncHandler =
-        std::function<QCoro::Task<json::Value>(const QString &connectionId, json::Array args)>;
+    using AsyncHandler = std::function<QCoro::Task<json::Value>(const QString &connectionId, json::Array args)>;
     // Sees every record a client sent (handshake included, without the 0x1E), in order.
     using FrameRecorder = std::function<void(const QString &connectionId, std::string_view record)>;
 
-    explicit HubServer(const QString &hubPath = QStringLiteral("/hub"),
-                       std::shared_ptr<TimerSource> timers = {}, QObject *parent = nullptr);
+    explicit HubServer(const QString &hubPath = QStringLiteral("/hub"), std::shared_ptr<TimerSource> timers = {},
+                       QObject *parent = nullptr);
     ~HubServer() override;
 
     // Listens on `address`:`port` (0 picks a free port); false when the port is taken.
@@ -109,10 +108,10 @@ private:
 
     ServerConnection *createConnection(bool separateToken);
     ServerConnection *findByToken(const QString &token) const;
-    void dispatch(ServerConnection *connection, std::string_view invocationId,
-                  const QString &method, const json::DomArray &args);
-    static QCoro::Task<void> runAsync(QPointer<ServerConnection> connection, std::string invocationId,
-                                      QString method, AsyncHandler handler, json::Array args);
+    void dispatch(ServerConnection *connection, std::string_view invocationId, const QString &method,
+                  const json::DomArray &args);
+    static QCoro::Task<void> runAsync(QPointer<ServerConnection> connection, std::string invocationId, QString method,
+                                      AsyncHandler handler, json::Array args);
     void connectionReady(ServerConnection *connection);
     void connectionEnded(ServerConnection *connection);
     void connectionGone(ServerConnection *connection);

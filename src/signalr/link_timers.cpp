@@ -2,8 +2,7 @@
 
 namespace tabivo::signalr {
 
-LinkTimers::LinkTimers(TimerSource &timers, std::function<void()> sendPing,
-                       std::function<void()> onSilence)
+LinkTimers::LinkTimers(TimerSource &timers, std::function<void()> sendPing, std::function<void()> onSilence)
     : m_timers(timers), m_sendPing(std::move(sendPing)), m_onSilence(std::move(onSilence))
 {
 }

@@ -41,9 +41,7 @@ QNetworkReply *LongPollingTransport::get()
 QCoro::Task<void> LongPollingTransport::start(QUrl url, CancelToken cancel)
 {
     m_url = std::move(url);
-    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> first(get(), [](QNetworkReply *r) {
-        r->deleteLater();
-    });
+    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> first(get(), [](QNetworkReply *r) { r->deleteLater(); });
     const auto answered = finishedCall(*first);
     cancel->watch(answered);
     co_await PendingCall::wait(answered);

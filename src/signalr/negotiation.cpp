@@ -44,11 +44,9 @@ QString statusFailure(QNetworkReply &reply, const QByteArray &body)
 {
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status == 0)
-        return QStringLiteral("Failed to complete negotiation with the server: Error: %1")
-            .arg(reply.errorString());
-    const QString reason = body.isEmpty()
-        ? reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString()
-        : QString::fromUtf8(body);
+        return QStringLiteral("Failed to complete negotiation with the server: Error: %1").arg(reply.errorString());
+    const QString reason = body.isEmpty() ? reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString()
+                                          : QString::fromUtf8(body);
     QString text = QStringLiteral("Failed to complete negotiation with the server: Error: %1: Status code '%2'")
                        .arg(reason)
                        .arg(status);
@@ -58,8 +56,8 @@ QString statusFailure(QNetworkReply &reply, const QByteArray &body)
 }
 
 QCoro::Task<std::unique_ptr<Transport>> startTransport(std::shared_ptr<QNetworkAccessManager> network,
-                                                       TransportType type, QUrl url,
-                                                       QString accessToken, CancelToken cancel)
+                                                       TransportType type, QUrl url, QString accessToken,
+                                                       CancelToken cancel)
 {
     if (type == TransportType::WebSockets) {
         auto transport = std::make_unique<WebSocketTransport>(accessToken);
@@ -126,8 +124,8 @@ NegotiateResponse parseNegotiateResponse(const QByteArray &body, const QUrl &hub
     std::string parseError;
     const auto parsed = json::parse(std::string_view(body.constData(), std::size_t(body.size())), &parseError);
     if (!parsed || !parsed->isObject())
-        throw HubError(QStringLiteral("The negotiate response is not a JSON object: %1")
-                           .arg(QString::fromStdString(parseError)));
+        throw HubError(
+            QStringLiteral("The negotiate response is not a JSON object: %1").arg(QString::fromStdString(parseError)));
     if (parsed->find("ProtocolVersion"))
         throw HubError("Detected a connection attempt to an ASP.NET SignalR Server. This client only "
                        "supports connecting to an ASP.NET Core SignalR Server.");
@@ -160,8 +158,8 @@ QCoro::Task<NegotiateResponse> negotiate(QNetworkAccessManager &network, QUrl ur
         if (!accessToken.isEmpty())
             request.setRawHeader("Authorization", "Bearer " + accessToken.toUtf8());
         request.setTransferTimeout(100000);
-        std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(
-            network.post(request, QByteArray()), [](QNetworkReply *r) { r->deleteLater(); });
+        std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(network.post(request, QByteArray()),
+                                                                        [](QNetworkReply *r) { r->deleteLater(); });
         const auto answered = finishedCall(*reply);
         cancel->watch(answered);
         co_await PendingCall::wait(answered);
@@ -180,8 +178,8 @@ QCoro::Task<NegotiateResponse> negotiate(QNetworkAccessManager &network, QUrl ur
     throw HubError("Negotiate redirection limit exceeded.");
 }
 
-QCoro::Task<NegotiatedTransport> negotiateAndConnect(std::shared_ptr<QNetworkAccessManager> network,
-                                                     QUrl url, TransportTypes allowed, CancelToken cancel)
+QCoro::Task<NegotiatedTransport> negotiateAndConnect(std::shared_ptr<QNetworkAccessManager> network, QUrl url,
+                                                     TransportTypes allowed, CancelToken cancel)
 {
     auto negotiating = negotiate(*network, url, cancel);
     NegotiateResponse negotiated = co_await std::move(negotiating);

@@ -21,7 +21,7 @@ namespace tabivo::signalr {
 
 struct NegotiateResponse
 {
-    QUrl url;            // where the transports connect (the hub URL or a redirect's)
+    QUrl url; // where the transports connect (the hub URL or a redirect's)
     QString accessToken; // from a redirect; sent as a Bearer token from then on
     QString connectionId;
     QString connectionToken;
@@ -44,7 +44,7 @@ NegotiateResponse parseNegotiateResponse(const QByteArray &body, const QUrl &hub
 QCoro::Task<NegotiateResponse> negotiate(QNetworkAccessManager &network, QUrl url, CancelToken cancel,
                                          QString accessToken = {});
 // The transports share `network`, so it lives as long as the transport in use.
-QCoro::Task<NegotiatedTransport> negotiateAndConnect(std::shared_ptr<QNetworkAccessManager> network,
-                                                     QUrl url, TransportTypes allowed, CancelToken cancel);
+QCoro::Task<NegotiatedTransport> negotiateAndConnect(std::shared_ptr<QNetworkAccessManager> network, QUrl url,
+                                                     TransportTypes allowed, CancelToken cancel);
 
 } // namespace tabivo::signalr

@@ -30,7 +30,7 @@ private:
 
     QByteArray m_buffer;
     std::size_t m_position = 0; // start of the first unread byte
-    std::size_t m_scanned = 0;  // bytes from m_position already searched for a separator
+    std::size_t m_scanned = 0; // bytes from m_position already searched for a separator
 };
 
 } // namespace tabivo::signalr

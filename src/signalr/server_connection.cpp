@@ -24,8 +24,7 @@ std::string handshakeRefusal(const protocol::HandshakeRequest &request)
     if (request.protocol != "json")
         return "The protocol '" + request.protocol + "' is not supported.";
     if (request.version < 1 || request.version > 2)
-        return "The server does not support version " + std::to_string(request.version)
-            + " of the 'json' protocol.";
+        return "The server does not support version " + std::to_string(request.version) + " of the 'json' protocol.";
     return {};
 }
 } // namespace
@@ -68,8 +67,7 @@ void ServerConnection::attachWebSocket(WebSocketConnection *socket)
 
 void ServerConnection::attachEventStream(QTcpSocket *socket)
 {
-    bind(TransportType::ServerSentEvents,
-         std::make_unique<EventStreamSink>(socket, [this] { transportClosed(); }));
+    bind(TransportType::ServerSentEvents, std::make_unique<EventStreamSink>(socket, [this] { transportClosed(); }));
 }
 
 void ServerConnection::poll(QTcpSocket *socket)
@@ -145,9 +143,10 @@ void ServerConnection::handleMessage(std::string_view record)
                           message.arguments);
         break;
     case protocol::StreamInvocation:
-        sendRecords(bytes(protocol::completionError(
-            *message.invocationId, "The client attempted to invoke the non-streaming '"
-                + std::string(message.target) + "' method with a streaming invocation.")));
+        sendRecords(bytes(protocol::completionError(*message.invocationId,
+                                                    "The client attempted to invoke the non-streaming '"
+                                                        + std::string(message.target)
+                                                        + "' method with a streaming invocation.")));
         break;
     case protocol::Ping:
         if (!m_clientTimeoutStarted && m_transport != TransportType::LongPolling) {
@@ -155,11 +154,8 @@ void ServerConnection::handleMessage(std::string_view record)
             m_timers.startWatchdog(m_server.clientTimeout());
         }
         break;
-    case protocol::Close:
-        closeWithMessage({}, false);
-        break;
-    default:
-        break; // completions, stream items, cancels, acks and unknown types need nothing here
+    case protocol::Close: closeWithMessage({}, false); break;
+    default: break; // completions, stream items, cancels, acks and unknown types need nothing here
     }
 }
 

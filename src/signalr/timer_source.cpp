@@ -38,8 +38,7 @@ std::chrono::milliseconds QtTimerSource::now() const
     return std::chrono::milliseconds(clock.elapsed());
 }
 
-std::unique_ptr<TimerHandle> QtTimerSource::schedule(std::chrono::milliseconds delay,
-                                                     std::function<void()> callback)
+std::unique_ptr<TimerHandle> QtTimerSource::schedule(std::chrono::milliseconds delay, std::function<void()> callback)
 {
     return std::make_unique<QtTimerHandle>(delay, std::move(callback));
 }

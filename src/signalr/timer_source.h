@@ -26,8 +26,7 @@ public:
     // Monotonic time since an arbitrary origin.
     virtual std::chrono::milliseconds now() const = 0;
     // Runs `callback` once, on the thread's event loop, after `delay`.
-    virtual std::unique_ptr<TimerHandle> schedule(std::chrono::milliseconds delay,
-                                                  std::function<void()> callback) = 0;
+    virtual std::unique_ptr<TimerHandle> schedule(std::chrono::milliseconds delay, std::function<void()> callback) = 0;
 };
 
 // Real time: a steady clock and single-shot QTimers.
@@ -35,8 +34,7 @@ class QtTimerSource : public TimerSource
 {
 public:
     std::chrono::milliseconds now() const override;
-    std::unique_ptr<TimerHandle> schedule(std::chrono::milliseconds delay,
-                                          std::function<void()> callback) override;
+    std::unique_ptr<TimerHandle> schedule(std::chrono::milliseconds delay, std::function<void()> callback) override;
     static std::shared_ptr<TimerSource> shared();
 };
 
@@ -48,8 +46,7 @@ public:
     ~ManualTimerSource() override;
 
     std::chrono::milliseconds now() const override { return m_now; }
-    std::unique_ptr<TimerHandle> schedule(std::chrono::milliseconds delay,
-                                          std::function<void()> callback) override;
+    std::unique_ptr<TimerHandle> schedule(std::chrono::milliseconds delay, std::function<void()> callback) override;
     // Moves the clock forward, firing every timer that falls due, in due order.
     void advance(std::chrono::milliseconds by);
     int pendingCount() const { return int(m_timers.size()); }

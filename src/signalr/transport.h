@@ -12,9 +12,8 @@ namespace tabivo::signalr {
 enum class TransportType { WebSockets = 1, ServerSentEvents = 2, LongPolling = 4 };
 Q_DECLARE_FLAGS(TransportTypes, TransportType)
 
-inline constexpr TransportTypes allTransports =
-    TransportTypes(int(TransportType::WebSockets) | int(TransportType::ServerSentEvents)
-                   | int(TransportType::LongPolling));
+inline constexpr TransportTypes allTransports = TransportTypes(
+    int(TransportType::WebSockets) | int(TransportType::ServerSentEvents) | int(TransportType::LongPolling));
 
 // "WebSockets", "ServerSentEvents", "LongPolling": the names negotiation uses.
 QString transportName(TransportType type);

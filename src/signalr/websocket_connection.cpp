@@ -47,8 +47,7 @@ WebSocketConnection::~WebSocketConnection()
 
 QByteArray WebSocketConnection::acceptKey(const QByteArray &key)
 {
-    return QCryptographicHash::hash(key.trimmed() + "258EAFA5-E914-47DA-95CA-C5AB0DC85B11",
-                                    QCryptographicHash::Sha1)
+    return QCryptographicHash::hash(key.trimmed() + "258EAFA5-E914-47DA-95CA-C5AB0DC85B11", QCryptographicHash::Sha1)
         .toBase64();
 }
 
@@ -123,8 +122,7 @@ void WebSocketConnection::readFrames()
             break;
     }
     QPointer<WebSocketConnection> self(this);
-    while (self && !m_finished && takeFrame()) {
-    }
+    while (self && !m_finished && takeFrame()) {}
 }
 
 bool WebSocketConnection::takeFrame()
@@ -186,11 +184,8 @@ bool WebSocketConnection::takeFrame()
 void WebSocketConnection::handleFrame(int opcode, bool final, QByteArray payload)
 {
     switch (opcode) {
-    case Ping:
-        sendFrame(Pong, payload);
-        return;
-    case Pong:
-        return;
+    case Ping: sendFrame(Pong, payload); return;
+    case Pong: return;
     case Close:
         m_closeCode = payload.size() >= 2 ? (quint8(payload[0]) << 8) | quint8(payload[1]) : 1005;
         m_closeReason = QString::fromUtf8(payload.mid(2));
@@ -204,11 +199,8 @@ void WebSocketConnection::handleFrame(int opcode, bool final, QByteArray payload
         m_messageOpcode = opcode;
         m_message = std::move(payload);
         break;
-    case Continuation:
-        m_message.append(payload);
-        break;
-    default:
-        return;
+    case Continuation: m_message.append(payload); break;
+    default: return;
     }
     if (!final)
         return;

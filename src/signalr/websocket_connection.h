@@ -19,8 +19,7 @@ public:
     enum class Role { Client, Server }; // a client masks what it sends
 
     // Takes the socket over; `pending` is what was read past the upgrade response or request.
-    WebSocketConnection(QTcpSocket *socket, Role role, const QByteArray &pending = {},
-                        QObject *parent = nullptr);
+    WebSocketConnection(QTcpSocket *socket, Role role, const QByteArray &pending = {}, QObject *parent = nullptr);
     ~WebSocketConnection() override;
 
     void sendText(const QByteArray &utf8);

@@ -56,9 +56,8 @@ QCoro::Task<QByteArray> WebSocketTransport::upgrade(QTcpSocket *socket, QUrl url
     QByteArray key(16, Qt::Uninitialized);
     QRandomGenerator::global()->fillRange(reinterpret_cast<quint32 *>(key.data()), 4);
     key = key.toBase64();
-    connect(socket, &QTcpSocket::connected, this, [socket, url, key, this] {
-        socket->write(upgradeRequest(url, key, m_accessToken));
-    });
+    connect(socket, &QTcpSocket::connected, this,
+            [socket, url, key, this] { socket->write(upgradeRequest(url, key, m_accessToken)); });
     connect(socket, &QTcpSocket::readyRead, this, [socket, answered, received] {
         *received += socket->readAll();
         if (received->contains("\r\n\r\n"))

@@ -73,8 +73,7 @@ std::optional<int> plainLineOf(const QList<OrderEntry> &cart, qint64 menuItemId)
         const OrderEntry &line = cart[p];
         if (line.mMenuItemID != menuItemId)
             continue;
-        const bool noModifier =
-            !line.mMod1ID || (*line.mMod1ID <= 0 && sameText(line.mMod1Name, QStringLiteral("")));
+        const bool noModifier = !line.mMod1ID || (*line.mMod1ID <= 0 && sameText(line.mMod1Name, QStringLiteral("")));
         if (noModifier)
             return p;
     }

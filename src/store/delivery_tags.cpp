@@ -4,9 +4,9 @@ namespace tabivo::delivery {
 
 const QStringList &companies()
 {
-    static const QStringList list{QStringLiteral("Uber Eats"), QStringLiteral("Menulog"), QStringLiteral("Deliveroo"),
-                                  QStringLiteral("EASI"),      QStringLiteral("DoorDash"), QStringLiteral("HungryPanda"),
-                                  QStringLiteral("Other")};
+    static const QStringList list{
+        QStringLiteral("Uber Eats"), QStringLiteral("Menulog"),     QStringLiteral("Deliveroo"), QStringLiteral("EASI"),
+        QStringLiteral("DoorDash"),  QStringLiteral("HungryPanda"), QStringLiteral("Other")};
     return list;
 }
 

@@ -31,8 +31,7 @@ QString localIpv4Address()
             continue;
         for (const QNetworkAddressEntry &entry : interface.addressEntries()) {
             const QHostAddress address = entry.ip();
-            if (address.protocol() != QAbstractSocket::IPv4Protocol || address.isLoopback()
-                || address.isLinkLocal())
+            if (address.protocol() != QAbstractSocket::IPv4Protocol || address.isLoopback() || address.isLinkLocal())
                 continue;
             if (isPrivateRange(address))
                 return address.toString();

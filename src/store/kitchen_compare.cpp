@@ -14,7 +14,11 @@ bool sameInMap(const fields::Date &a, const fields::Date &b)
         return (a.isNull() ? defaultDateTime() : a) == (b.isNull() ? defaultDateTime() : b);
     return a == b;
 }
-template<typename T> bool sameInMap(const T &a, const T &b) { return model::sameField(a, b); }
+template<typename T>
+bool sameInMap(const T &a, const T &b)
+{
+    return model::sameField(a, b);
+}
 
 constexpr unsigned groupOf(std::string_view key)
 {
@@ -27,8 +31,7 @@ constexpr unsigned groupOf(std::string_view key)
     return kNone;
 }
 
-#define TABIVO_KITCHEN_SAME(Type, key, member)                                                    \
-    &&((groupOf(#key) & ignored) != 0 || sameInMap(a.member, b.member))
+#define TABIVO_KITCHEN_SAME(Type, key, member) &&((groupOf(#key) & ignored) != 0 || sameInMap(a.member, b.member))
 
 template<unsigned ignored>
 bool sameExcept(const OrderEntry &a, const OrderEntry &b)
@@ -52,9 +55,15 @@ bool sameLists(const QList<const OrderEntry *> &a, const QList<const OrderEntry 
 
 } // namespace
 
-bool sameMap(const OrderEntry &a, const OrderEntry &b) { return sameExcept<kNone>(a, b); }
+bool sameMap(const OrderEntry &a, const OrderEntry &b)
+{
+    return sameExcept<kNone>(a, b);
+}
 
-bool sameServerMap(const OrderEntry &a, const OrderEntry &b) { return sameExcept<kSeenMark>(a, b); }
+bool sameServerMap(const OrderEntry &a, const OrderEntry &b)
+{
+    return sameExcept<kSeenMark>(a, b);
+}
 
 bool sameCompareMap(const OrderEntry &a, const OrderEntry &b)
 {

@@ -12,10 +12,9 @@ bool printsOn(const MenuItem &item, int number)
     return number >= 1 && number <= 12 && flags[number - 1];
 }
 
-KitchenFilter::KitchenFilter(const QStringList &printList, const QList<MenuItem> &menuItems,
-                             bool assignAllTable, const QStringList &assignedTable)
-    : m_assignAllTable(assignAllTable),
-      m_assignedTables(assignedTable.begin(), assignedTable.end())
+KitchenFilter::KitchenFilter(const QStringList &printList, const QList<MenuItem> &menuItems, bool assignAllTable,
+                             const QStringList &assignedTable)
+    : m_assignAllTable(assignAllTable), m_assignedTables(assignedTable.begin(), assignedTable.end())
 {
     QList<int> followed;
     for (int number = 1; number <= 12 && number <= printList.size(); ++number) {

@@ -16,8 +16,8 @@ class KitchenFilter
 {
 public:
     // `printList`: per printer 1 to 12, a text that reads as true when the device follows it.
-    KitchenFilter(const QStringList &printList, const QList<MenuItem> &menuItems,
-                  bool assignAllTable, const QStringList &assignedTable);
+    KitchenFilter(const QStringList &printList, const QList<MenuItem> &menuItems, bool assignAllTable,
+                  const QStringList &assignedTable);
 
     // The entry's menu item is in the menu and goes to at least one followed printer.
     bool takesEntry(const OrderEntry &entry) const;

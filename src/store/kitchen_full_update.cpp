@@ -46,9 +46,8 @@ qint64 carryMarks(const KitchenLists &old, KitchenLists &fresh)
                     matches.append(&candidate);
             }
             if (matches.size() != 1) {
-                printLine(QStringLiteral("kitchen order %1: %2 matching orders in the new list")
-                              .arg(id)
-                              .arg(matches.size()));
+                printLine(
+                    QStringLiteral("kitchen order %1: %2 matching orders in the new list").arg(id).arg(matches.size()));
                 continue;
             }
             matches.first()->mIsPrinted = order.mIsPrinted;
@@ -62,8 +61,7 @@ qint64 carryMarks(const KitchenLists &old, KitchenLists &fresh)
 
 } // namespace
 
-Announcement fullUpdate(KitchenLists &lists, const QList<OrderEntry> &orderEntries,
-                        const UpdateContext &context)
+Announcement fullUpdate(KitchenLists &lists, const QList<OrderEntry> &orderEntries, const UpdateContext &context)
 {
     KitchenLists fresh = collect(orderEntries, context);
     Announcement result;

@@ -43,17 +43,16 @@ struct Notice
 struct Announcement
 {
     std::optional<bool> changed; // the comparison's result, when the lists were compared
-    bool sound = false;          // a change was found that had to be announced
+    bool sound = false; // a change was found that had to be announced
     std::optional<Notice> notification;
 };
 
 // From the whole order list (after an "orderList" push).
-Announcement fullUpdate(KitchenLists &lists, const QList<OrderEntry> &orderEntries,
-                        const UpdateContext &context);
+Announcement fullUpdate(KitchenLists &lists, const QList<OrderEntry> &orderEntries, const UpdateContext &context);
 
 // From one pushed order and its pushed entries (after an "orderListUpdateById" push).
-Announcement updateById(KitchenLists &lists, OrderMaster pushed,
-                        const QList<OrderEntry> &pushedEntries, const UpdateContext &context);
+Announcement updateById(KitchenLists &lists, OrderMaster pushed, const QList<OrderEntry> &pushedEntries,
+                        const UpdateContext &context);
 
 // The order with that id, and its entries, leave the kitchen lists.
 void removeById(KitchenLists &lists, const fields::Int &orderId);

@@ -23,8 +23,8 @@ struct Comparison
 };
 
 // Whether the kitchen's work on this order changed (or the order is new to the kitchen).
-void compare(const KitchenLists &lists, const OrderMaster &pushed,
-             const QList<OrderEntry> &fresh, Comparison &comparison, Announcement &result)
+void compare(const KitchenLists &lists, const OrderMaster &pushed, const QList<OrderEntry> &fresh,
+             Comparison &comparison, Announcement &result)
 {
     const QList<const OrderEntry *> held = entriesOf(lists.details, pushed.mOrderID);
     if (held.isEmpty()) {
@@ -42,8 +42,7 @@ void compare(const KitchenLists &lists, const OrderMaster &pushed,
 // The checked mark stays while the order's entries are as held, apart from the kitchen's own seen
 // marks (the POS server never echoes them); the seen marks stay on entries that changed at most in
 // their service flags.
-void carryMarks(const KitchenLists &lists, OrderMaster &pushed, QList<OrderEntry> &fresh,
-                Comparison &comparison)
+void carryMarks(const KitchenLists &lists, OrderMaster &pushed, QList<OrderEntry> &fresh, Comparison &comparison)
 {
     const auto held = std::find_if(lists.orders.begin(), lists.orders.end(),
                                    [&](const OrderMaster &o) { return o.mOrderID == pushed.mOrderID; });
@@ -57,8 +56,7 @@ void carryMarks(const KitchenLists &lists, OrderMaster &pushed, QList<OrderEntry
     passSeenMarks(heldEntries, fresh, positionsById(fresh));
 }
 
-std::optional<Notice> noticeFor(const OrderMaster &pushed, const Comparison &comparison,
-                                      const UpdateContext &context)
+std::optional<Notice> noticeFor(const OrderMaster &pushed, const Comparison &comparison, const UpdateContext &context)
 {
     const qint64 table = pushed.mTableID.value_or(-1);
     const QString name = table < 1 ? QString() : tableName(table, context.tableMasters);
@@ -77,8 +75,8 @@ std::optional<Notice> noticeFor(const OrderMaster &pushed, const Comparison &com
 
 } // namespace
 
-Announcement updateById(KitchenLists &lists, OrderMaster pushed,
-                        const QList<OrderEntry> &pushedEntries, const UpdateContext &context)
+Announcement updateById(KitchenLists &lists, OrderMaster pushed, const QList<OrderEntry> &pushedEntries,
+                        const UpdateContext &context)
 {
     QList<OrderEntry> fresh;
     for (const OrderEntry &entry : pushedEntries) {

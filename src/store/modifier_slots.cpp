@@ -14,9 +14,11 @@ struct SlotMembers
     fields::Text OrderEntry::*name1;
 };
 
-#define TABIVO_SLOT(n)                                                                             \
-    SlotMembers{&OrderEntry::mMod##n##ID, &OrderEntry::mMod##n##Name, &OrderEntry::mMod##n##Cost,  \
-                &OrderEntry::mMod##n##Name1}
+#define TABIVO_SLOT(n)                                                                                                \
+    SlotMembers                                                                                                       \
+    {                                                                                                                 \
+        &OrderEntry::mMod##n##ID, &OrderEntry::mMod##n##Name, &OrderEntry::mMod##n##Cost, &OrderEntry::mMod##n##Name1 \
+    }
 
 const std::array<SlotMembers, OrderEntry::kModifierSlots> kSlots = {
     TABIVO_SLOT(1),  TABIVO_SLOT(2),  TABIVO_SLOT(3),  TABIVO_SLOT(4),  TABIVO_SLOT(5),

@@ -44,8 +44,8 @@ void completeHeader(OrderMaster &header, const SendContext &context)
 
 const MenuItem *itemOf(const QList<MenuItem> &menuItems, const fields::Int &id)
 {
-    const auto it = std::find_if(menuItems.begin(), menuItems.end(),
-                                 [&](const MenuItem &item) { return item.mMenuItemID == id; });
+    const auto it =
+        std::find_if(menuItems.begin(), menuItems.end(), [&](const MenuItem &item) { return item.mMenuItemID == id; });
     return it == menuItems.end() ? nullptr : &*it;
 }
 
@@ -72,7 +72,8 @@ Payload prepareSend(OrderMaster &header, QList<OrderEntry> &cart, const SendCont
 void removeSentLines(QList<OrderEntry> &cart, const QList<OrderEntry> &sentLines, const QList<MenuItem> &menuItems)
 {
     for (const OrderEntry &sent : sentLines) {
-        const auto it = std::find_if(cart.begin(), cart.end(), [&](const OrderEntry &line) { return sameOrigin(line, sent); });
+        const auto it =
+            std::find_if(cart.begin(), cart.end(), [&](const OrderEntry &line) { return sameOrigin(line, sent); });
         if (it == cart.end())
             continue;
         const double now = it->mQuantity.value_or(0.0), was = sent.mQuantity.value_or(0.0);

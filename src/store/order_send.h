@@ -19,12 +19,12 @@ enum class SendOutcome { completed, failed, timedOut };
 
 struct SendContext
 {
-    bool kiosk;                          // kiosks send employee id 0
-    fields::Int staffId;                 // the signed-in staff member
-    double totalAmount;                  // sent lines and cart together
+    bool kiosk; // kiosks send employee id 0
+    fields::Int staffId; // the signed-in staff member
+    double totalAmount; // sent lines and cart together
     double totalTaxAmount;
     std::optional<qint64> selectTableId;
-    const QList<TableMaster> &tables;    // for a customer count the header lacks
+    const QList<TableMaster> &tables; // for a customer count the header lacks
     QDateTime now;
 };
 

@@ -104,8 +104,7 @@ void setAsideUnreadable(const QString &path)
     const QString aside = path + QStringLiteral(".unreadable-")
         + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmss"));
     QFile::rename(path, aside);
-    printLine(QStringLiteral("preferences: %1 is not readable; kept as %2, starting from defaults")
-                  .arg(path, aside));
+    printLine(QStringLiteral("preferences: %1 is not readable; kept as %2, starting from defaults").arg(path, aside));
 }
 
 const char *typeName(const QVariant &value)

@@ -86,9 +86,8 @@ std::optional<QList<Record>> readUntilFailure(const json::DomArray &args, const 
 template<typename Record>
 void sortByPosition(QList<Record> &records)
 {
-    std::stable_sort(records.begin(), records.end(), [](const Record &a, const Record &b) {
-        return a.mPosition < b.mPosition;
-    });
+    std::stable_sort(records.begin(), records.end(),
+                     [](const Record &a, const Record &b) { return a.mPosition < b.mPosition; });
 }
 
 } // namespace tabivo::records

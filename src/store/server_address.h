@@ -14,8 +14,8 @@ inline const QString kFallbackServerAddress = QStringLiteral("192.168.15.254:809
 
 struct ParsedServerAddress
 {
-    bool valid = false;                 // false: the text has no ":" after its last "."
-    std::optional<qint64> lastPart;     // empty when that part is not a whole number
+    bool valid = false; // false: the text has no ":" after its last "."
+    std::optional<qint64> lastPart; // empty when that part is not a whole number
 };
 
 ParsedServerAddress parseServerAddress(const QString &address);

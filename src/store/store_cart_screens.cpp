@@ -42,7 +42,8 @@ bool Vantro15Store::adjustQuantityAt(int position, qint64 qty)
     const OrderEntry line = m_newOrderEntries.at(position);
     const MenuItem *item = menuItemOf(line.mMenuItemID);
     if (!item)
-        return refuse("adjustQuantityAt", QStringLiteral("menu item %1 is no longer on the menu").arg(line.mMenuItemID.value_or(0)));
+        return refuse("adjustQuantityAt",
+                      QStringLiteral("menu item %1 is no longer on the menu").arg(line.mMenuItemID.value_or(0)));
     adjustQuantity(*item, line, qty);
     return true;
 }

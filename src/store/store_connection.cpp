@@ -20,7 +20,7 @@ namespace {
 constexpr auto kKeepAliveInterval = 2000ms;
 constexpr auto kServerTimeout = 30000ms;
 constexpr auto kStartTimeout = kServerTimeout; // negotiation, transport and handshake together
-constexpr auto kRestartLimit = 2s;             // a restart after a close may take this long
+constexpr auto kRestartLimit = 2s; // a restart after a close may take this long
 
 QCoro::Task<void> stopAndDelete(HubConnection *connection)
 {

@@ -20,7 +20,8 @@ QString textOf(const tabivo::json::DomObject &object, const char *key, bool requ
         return QString();
     }
     if (!value.is_string())
-        throw tabivo::RecordError(std::string("storeSetting: \"") + key + "\" is " + tabivo::json::kindName(value) + ", not text");
+        throw tabivo::RecordError(std::string("storeSetting: \"") + key + "\" is " + tabivo::json::kindName(value)
+                                  + ", not text");
     return QString::fromUtf8(std::string(value.get_string().value_unsafe()));
 }
 
@@ -29,7 +30,8 @@ void checkTruthValue(const tabivo::json::DomObject &object, const char *key)
     tabivo::json::Element value;
     if (object.at_key(key).get(value) || value.is_null() || value.is_bool())
         return;
-    throw tabivo::RecordError(std::string("storeSetting: \"") + key + "\" is " + tabivo::json::kindName(value) + ", not a truth value");
+    throw tabivo::RecordError(std::string("storeSetting: \"") + key + "\" is " + tabivo::json::kindName(value)
+                              + ", not a truth value");
 }
 
 } // namespace
@@ -86,11 +88,10 @@ QCoro::Task<void> Vantro15Store::getMenus()
         auto request = invokeRequest(QStringLiteral("getMenuGroup"), {});
         co_await std::move(request);
     }
-    if (self)
-        {
-            auto request = invokeRequest(QStringLiteral("getMenuItems"), {});
-            co_await std::move(request);
-        }
+    if (self) {
+        auto request = invokeRequest(QStringLiteral("getMenuItems"), {});
+        co_await std::move(request);
+    }
 }
 
 QCoro::Task<void> Vantro15Store::getMenuGroup()
@@ -108,11 +109,10 @@ QCoro::Task<void> Vantro15Store::getModifiers()
         auto request = invokeRequest(QStringLiteral("getModifier"), {});
         co_await std::move(request);
     }
-    if (self)
-        {
-            auto request = invokeRequest(QStringLiteral("getRequiredModifier"), {});
-            co_await std::move(request);
-        }
+    if (self) {
+        auto request = invokeRequest(QStringLiteral("getRequiredModifier"), {});
+        co_await std::move(request);
+    }
 }
 
 QCoro::Task<void> Vantro15Store::getBestSeller()

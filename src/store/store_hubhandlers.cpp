@@ -49,12 +49,13 @@ void Vantro15Store::registerHubHandlers(HubConnection *connection)
 {
     for (const Route &route : kRoutes) {
         const Listener listener = route.listener;
-        connection->on(QString::fromLatin1(route.method), [this, connection, listener](const tabivo::json::DomArray &args) {
-            // A push already read from a connection that was replaced meanwhile goes nowhere.
-            if (hubConnection != connection)
-                return;
-            StoreAction action(*this);
-            (this->*listener)(args);
-        });
+        connection->on(QString::fromLatin1(route.method),
+                       [this, connection, listener](const tabivo::json::DomArray &args) {
+                           // A push already read from a connection that was replaced meanwhile goes nowhere.
+                           if (hubConnection != connection)
+                               return;
+                           StoreAction action(*this);
+                           (this->*listener)(args);
+                       });
     }
 }

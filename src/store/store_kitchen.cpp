@@ -9,8 +9,8 @@
 #include <QPointer>
 
 using tabivo::OrderEntry;
-using tabivo::printLine;
 using tabivo::OrderMaster;
+using tabivo::printLine;
 namespace kitchen = tabivo::kitchen;
 
 namespace {
@@ -52,8 +52,7 @@ void Vantro15Store::applyKitchenUpdate(kitchen::KitchenLists lists, const kitche
     }
     if (announcement.notification && m_notificationService) {
         m_notificationService->show(tabivo::Notification{0, announcement.notification->title,
-                                                         announcement.notification->body,
-                                                         QStringLiteral("item x")});
+                                                         announcement.notification->body, QStringLiteral("item x")});
     }
     // Set back after every update that raised it, so the next update compares again.
     assign(m_activeNewOrderSound, false, &Vantro15Store::activeNewOrderSoundChanged);
@@ -65,8 +64,7 @@ void Vantro15Store::updateKitchenList()
     const kitchen::KitchenFilter filter(m_printList, m_menuItems, m_assignAllTable, m_assignedTable);
     kitchen::KitchenLists lists = takeKitchenLists();
     const kitchen::Announcement announcement = kitchen::fullUpdate(
-        lists, m_orderEntries,
-        {filter, m_orderMasters, m_tableMasters, m_assignAllTable, m_activeNewOrderSound});
+        lists, m_orderEntries, {filter, m_orderMasters, m_tableMasters, m_assignAllTable, m_activeNewOrderSound});
     applyKitchenUpdate(std::move(lists), announcement);
 }
 
@@ -75,9 +73,9 @@ void Vantro15Store::updateKitchenListById(const OrderMaster &pushed, const QList
     StoreAction action(*this);
     const kitchen::KitchenFilter filter(m_printList, m_menuItems, m_assignAllTable, m_assignedTable);
     kitchen::KitchenLists lists = takeKitchenLists();
-    const kitchen::Announcement announcement = kitchen::updateById(
-        lists, pushed, pushedEntries,
-        {filter, m_orderMasters, m_tableMasters, m_assignAllTable, m_activeNewOrderSound});
+    const kitchen::Announcement announcement =
+        kitchen::updateById(lists, pushed, pushedEntries,
+                            {filter, m_orderMasters, m_tableMasters, m_assignAllTable, m_activeNewOrderSound});
     applyKitchenUpdate(std::move(lists), announcement);
 }
 

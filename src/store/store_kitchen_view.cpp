@@ -22,8 +22,7 @@ const OrderEntry *findEntry(const QList<OrderEntry> &entries, qint64 orderEntryI
 void Vantro15Store::switchKitchenViewLayout()
 {
     StoreAction action(*this);
-    assign(m_kitchenview_isShowByOrder, !m_kitchenview_isShowByOrder,
-           &Vantro15Store::kitchenview_isShowByOrderChanged);
+    assign(m_kitchenview_isShowByOrder, !m_kitchenview_isShowByOrder, &Vantro15Store::kitchenview_isShowByOrderChanged);
 }
 
 void Vantro15Store::markOrderSeen(qint64 orderId)

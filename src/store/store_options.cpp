@@ -7,10 +7,9 @@ using tabivo::LanguageType;
 
 namespace {
 const QString kTruthOptions[] = {
-    QStringLiteral("hide_total_price"), QStringLiteral("use_takeaway"),
-    QStringLiteral("show_AllmenuGroup"), QStringLiteral("show_ImageStaff"),
-    QStringLiteral("showWarning"), QStringLiteral("doNotPopUp"),
-    QStringLiteral("useDelivery"), QStringLiteral("ignoreTableLayout"),
+    QStringLiteral("hide_total_price"), QStringLiteral("use_takeaway"),      QStringLiteral("show_AllmenuGroup"),
+    QStringLiteral("show_ImageStaff"),  QStringLiteral("showWarning"),       QStringLiteral("doNotPopUp"),
+    QStringLiteral("useDelivery"),      QStringLiteral("ignoreTableLayout"),
 };
 
 constexpr qsizetype kPrinterCount = 12;
@@ -37,13 +36,14 @@ void Vantro15Store::getOptions()
     // A value stored with the wrong type ends the reading at that step; the fields read before
     // it keep their new values.
     try {
-        bool *const targets[] = {&m_hideTotalPrice, &m_useTakeAway, &m_showAllmenuGroup,
-                                 &m_showImageStaff, &m_showWarning, &m_doNotPopUpMenuDetails,
-                                 &m_useDelivery, &m_ignoreTalbeLayout};
-        const Signal signals_[] = {&Vantro15Store::hideTotalPriceChanged, &Vantro15Store::useTakeAwayChanged,
-                                   &Vantro15Store::showAllmenuGroupChanged, &Vantro15Store::showImageStaffChanged,
-                                   &Vantro15Store::showWarningChanged, &Vantro15Store::doNotPopUpMenuDetailsChanged,
-                                   &Vantro15Store::useDeliveryChanged, &Vantro15Store::ignoreTalbeLayoutChanged};
+        bool *const targets[] = {&m_hideTotalPrice, &m_useTakeAway,      &m_showAllmenuGroup,
+                                 &m_showImageStaff, &m_showWarning,      &m_doNotPopUpMenuDetails,
+                                 &m_useDelivery,    &m_ignoreTalbeLayout};
+        const Signal signals_[] = {
+            &Vantro15Store::hideTotalPriceChanged,   &Vantro15Store::useTakeAwayChanged,
+            &Vantro15Store::showAllmenuGroupChanged, &Vantro15Store::showImageStaffChanged,
+            &Vantro15Store::showWarningChanged,      &Vantro15Store::doNotPopUpMenuDetailsChanged,
+            &Vantro15Store::useDeliveryChanged,      &Vantro15Store::ignoreTalbeLayoutChanged};
         for (size_t i = 0; i < std::size(kTruthOptions); ++i)
             assign(*targets[i], m_preferences.readBool(kTruthOptions[i]).value_or(false), signals_[i]);
 
@@ -67,11 +67,10 @@ void Vantro15Store::getAppType()
     StoreAction action(*this);
     try {
         const auto stored = m_preferences.readInt(QStringLiteral("appType"));
-        const App_type type = stored ? tabivo::appTypeFromNumber(*stored).value_or(App_type::staffOrder)
-                                     : App_type::staffOrder;
+        const App_type type =
+            stored ? tabivo::appTypeFromNumber(*stored).value_or(App_type::staffOrder) : App_type::staffOrder;
         assign(m_appType, type, &Vantro15Store::appTypeChanged);
-        const auto table = type == App_type::kiosk ? m_preferences.readInt(QStringLiteral("kioskTable"))
-                                                   : std::nullopt;
+        const auto table = type == App_type::kiosk ? m_preferences.readInt(QStringLiteral("kioskTable")) : std::nullopt;
         assign(m_kioskTable, table.value_or(-1), &Vantro15Store::kioskTableChanged);
         assign(m_selectTableId, table ? std::optional<qint64>(*table) : std::nullopt,
                &Vantro15Store::selectTableIdChanged);
@@ -92,16 +91,15 @@ void Vantro15Store::setAppType()
 void Vantro15Store::changeAppType(int type)
 {
     StoreAction action(*this);
-    assign(m_appType, tabivo::appTypeFromNumber(type).value_or(App_type::staffOrder),
-           &Vantro15Store::appTypeChanged);
+    assign(m_appType, tabivo::appTypeFromNumber(type).value_or(App_type::staffOrder), &Vantro15Store::appTypeChanged);
 }
 
-#define TABIVO_PERSISTED_SETTER(function, field, key)                                 \
-    void Vantro15Store::function(bool value)                                          \
-    {                                                                                 \
-        StoreAction action(*this);                                                    \
-        assign(m_##field, value, &Vantro15Store::field##Changed);                     \
-        m_preferences.write(QStringLiteral(key), value);                              \
+#define TABIVO_PERSISTED_SETTER(function, field, key)             \
+    void Vantro15Store::function(bool value)                      \
+    {                                                             \
+        StoreAction action(*this);                                \
+        assign(m_##field, value, &Vantro15Store::field##Changed); \
+        m_preferences.write(QStringLiteral(key), value);          \
     }
 
 TABIVO_PERSISTED_SETTER(setHideTotalPrice, hideTotalPrice, "hide_total_price")

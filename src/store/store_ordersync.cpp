@@ -132,9 +132,9 @@ void Vantro15Store::listen_OrderRefreshById(const tabivo::json::DomArray &args)
     ordersync::ByIdOutcome outcome;
     const SelectedLineMark selected = markSelectedLine();
     try {
-        outcome = ordersync::applyOrderById(args, {m_orderMasters, m_orderEntries},
-                                            {m_currentOrderMaster, m_currentOrderEntries, m_newOrderEntries, m_selectTableId},
-                                            dropFromKitchen);
+        outcome = ordersync::applyOrderById(
+            args, {m_orderMasters, m_orderEntries},
+            {m_currentOrderMaster, m_currentOrderEntries, m_newOrderEntries, m_selectTableId}, dropFromKitchen);
     } catch (const std::exception &error) {
         printFailure("listen_OrderRefreshById", error);
         outcome.done = true;

@@ -125,11 +125,8 @@ bool Vantro15Store::finishSend(quint64 token, SendOutcome outcome, const QList<O
     StoreAction action(*this);
     lowerSendGuard(token);
     switch (outcome) {
-    case SendOutcome::completed:
-        takeSentLines(sentLines);
-        return true;
-    case SendOutcome::failed:
-        return false;
+    case SendOutcome::completed: takeSentLines(sentLines); return true;
+    case SendOutcome::failed: return false;
     case SendOutcome::timedOut:
         startConnect(); // not waited for
         return false;
@@ -170,7 +167,8 @@ QCoro::Task<bool> Vantro15Store::deliveryCheckout(qint64 orderId, qint64 tableId
     // Handing over fails at once when there is no usable connection; the answer is not awaited.
     if (!hubConnection || hubConnection->state() != tabivo::signalr::HubConnectionState::Connected)
         co_return false;
-    fireRequest(hubConnection, QStringLiteral("deliveryCheckOut"), {std::int64_t(orderId), std::int64_t(tableId), company.toStdString()});
+    fireRequest(hubConnection, QStringLiteral("deliveryCheckOut"),
+                {std::int64_t(orderId), std::int64_t(tableId), company.toStdString()});
     co_return true;
 }
 

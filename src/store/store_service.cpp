@@ -90,15 +90,13 @@ void Vantro15Store::listen_lastOrder(const tabivo::json::DomArray &args)
 void Vantro15Store::announceLastOrder(qint64 delayMinutes)
 {
     if (m_appType == tabivo::App_type::kiosk && m_selectTableId && *m_selectTableId >= 0) {
-        const auto table = std::find_if(m_tableMasters.cbegin(), m_tableMasters.cend(), [&](const auto &t) {
-            return t.mTableMasterID == m_selectTableId;
-        });
+        const auto table = std::find_if(m_tableMasters.cbegin(), m_tableMasters.cend(),
+                                        [&](const auto &t) { return t.mTableMasterID == m_selectTableId; });
         if (table == m_tableMasters.cend())
             throw std::runtime_error("table " + std::to_string(*m_selectTableId) + " is not in the table list");
         if (table->mStatus == 1) {
             assign(m_msg_title, QStringLiteral("Last order"), &Vantro15Store::msg_titleChanged);
-            assign(m_msg_message, tabivo::service::lastOrderMessage(delayMinutes),
-                   &Vantro15Store::msg_messageChanged);
+            assign(m_msg_message, tabivo::service::lastOrderMessage(delayMinutes), &Vantro15Store::msg_messageChanged);
             assign(m_newMessage, true, &Vantro15Store::newMessageChanged);
         }
     }

@@ -28,7 +28,8 @@ QCoro::Task<void> Vantro15Store::openTable(qint64 tableId)
 QCoro::Task<void> Vantro15Store::moveTable(qint64 fromTableId, qint64 toTableId)
 {
     {
-        auto request = sendPersonRequest(QString::fromLatin1("moveTable"), arguments(fromTableId, std::int64_t(toTableId)));
+        auto request =
+            sendPersonRequest(QString::fromLatin1("moveTable"), arguments(fromTableId, std::int64_t(toTableId)));
         co_await std::move(request);
     }
 }

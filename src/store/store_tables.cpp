@@ -74,9 +74,8 @@ void Vantro15Store::setCustomerCount(qint64 count)
     if (!m_selectTableId)
         return;
     // Take-away orders have no table record; only the order and the server get the count.
-    const auto table = std::find_if(m_tableMasters.begin(), m_tableMasters.end(), [&](const tabivo::TableMaster &t) {
-        return t.mTableMasterID == m_selectTableId;
-    });
+    const auto table = std::find_if(m_tableMasters.begin(), m_tableMasters.end(),
+                                    [&](const tabivo::TableMaster &t) { return t.mTableMasterID == m_selectTableId; });
     if (table != m_tableMasters.end()) {
         table->mReserved1 = QString::number(count);
         notify(&Vantro15Store::tableMastersChanged);
@@ -91,6 +90,7 @@ std::optional<qint64> Vantro15Store::currentCustomer() const
 
 QString Vantro15Store::getTableName(const QVariant &tableId) const
 {
-    const std::optional<qint64> id = tableId.isValid() && !tableId.isNull() ? std::optional(tableId.toLongLong()) : std::nullopt;
+    const std::optional<qint64> id =
+        tableId.isValid() && !tableId.isNull() ? std::optional(tableId.toLongLong()) : std::nullopt;
     return tabivo::tableNameOf(id, m_appType, m_currentOrderMaster, m_tableMasters);
 }

@@ -9,20 +9,20 @@
 #pragma once
 
 #include "app_type.h"
-#include "models/pos_records.h"
 #include "json_dom.h"
+#include "models/pos_records.h"
 #include "order_send.h"
 #include "preferences.h"
 #include "restart_backoff.h"
 #include "tabivo_strings.h"
 
-#include <QDateTime>
 #include <QAbstractItemModel>
+#include <QCoroQmlTask>
+#include <QCoroTask>
+#include <QDateTime>
 #include <QObject>
 #include <QStringList>
 #include <QVariant>
-#include <QCoroTask>
-#include <QCoroQmlTask>
 
 #include <chrono>
 #include <memory>
@@ -33,16 +33,16 @@ namespace tabivo::signalr {
 class HubConnection;
 class TimerSource;
 class TimerHandle;
-}
+} // namespace tabivo::signalr
 namespace tabivo {
 class NotificationService;
 struct OrderEntry;
 struct OrderMaster;
-}
+} // namespace tabivo
 namespace tabivo::kitchen {
 struct KitchenLists;
 struct Announcement;
-}
+} // namespace tabivo::kitchen
 namespace tabivo::service {
 class ClosingTimer;
 }
@@ -261,9 +261,9 @@ public:
     bool isShowGrid() const { return m_isShowGrid; }
     bool isShowCart() const { return m_isShowCart; }
     bool isVerifiedUser() const { return m_isVerifiedUser; }
-    const QString & userName() const { return m_userName; }
-    const QDateTime & now() const { return m_now; }
-    const QString & ip() const { return m_ip; }
+    const QString &userName() const { return m_userName; }
+    const QDateTime &now() const { return m_now; }
+    const QString &ip() const { return m_ip; }
     const std::optional<qint64> &serverIpEnd() const { return m_serverIpEnd; }
     QVariant qml_serverIpEnd() const { return optionalToVariant(m_serverIpEnd); }
     bool hideTotalPrice() const { return m_hideTotalPrice; }
@@ -276,14 +276,14 @@ public:
     bool doNotPopUpMenuDetails() const { return m_doNotPopUpMenuDetails; }
     bool publicServer() const { return m_publicServer; }
     qint64 kioskTable() const { return m_kioskTable; }
-    const QString & tableName() const { return m_tableName; }
+    const QString &tableName() const { return m_tableName; }
     bool assignAllTable() const { return m_assignAllTable; }
-    const QStringList & assignedTable() const { return m_assignedTable; }
+    const QStringList &assignedTable() const { return m_assignedTable; }
     bool kitchenview_isShowByOrder() const { return m_kitchenview_isShowByOrder; }
     bool keepLogIn() const { return m_keepLogIn; }
-    const QStringList & printList() const { return m_printList; }
-    const QString & serverIp() const { return m_serverIp; }
-    const QString & selected_modifierPrefix() const { return m_selected_modifierPrefix; }
+    const QStringList &printList() const { return m_printList; }
+    const QString &serverIp() const { return m_serverIp; }
+    const QString &selected_modifierPrefix() const { return m_selected_modifierPrefix; }
     bool orderMutex() const { return m_orderMutex; }
     bool activeNewOrderSound() const { return m_activeNewOrderSound; }
     bool bShowOrderChange() const { return m_bShowOrderChange; }
@@ -293,14 +293,14 @@ public:
     int qml_appType() const { return int(m_appType); }
     bool bTableClosed() const { return m_bTableClosed; }
     bool newMessage() const { return m_newMessage; }
-    const QString & msg_title() const { return m_msg_title; }
-    const QString & msg_message() const { return m_msg_message; }
+    const QString &msg_title() const { return m_msg_title; }
+    const QString &msg_message() const { return m_msg_message; }
     tabivo::LanguageType languageType() const { return m_languageType; }
     int qml_languageType() const { return int(m_languageType); }
-    const QStringList & languageName() const { return m_languageName; }
-    const QStringList & prefixModifier() const { return m_prefixModifier; }
-    const QString & storeName() const { return m_storeName; }
-    const QStringList & printNames() const { return m_printNames; }
+    const QStringList &languageName() const { return m_languageName; }
+    const QStringList &prefixModifier() const { return m_prefixModifier; }
+    const QString &storeName() const { return m_storeName; }
+    const QStringList &printNames() const { return m_printNames; }
 
     // Plain fields: not observable.
     qint64 lastOrderDelay = tabivo::strings::DEFAULT_LASTORDER_DELAY;
@@ -384,7 +384,6 @@ private:
     quint64 m_linkGeneration = 0;
 
 public:
-
     // ---- Reference data loading (store_dataload.cpp, store_tableload.cpp, store_menuload.cpp,
     //      store_setting.cpp) ----
     // Adds or removes the take-away table group to follow `useTakeAway`.
@@ -423,7 +422,6 @@ private:
     void applyKioskTableRules();
 
 public:
-
     // ---- Cart, totals and sending (store_cart.cpp, store_modifiers.cpp, store_totals.cpp,
     //      store_send.cpp) ----
     // Puts `qty` of `item` with `selected_Modifiers` into the cart, merged with an equal line.
@@ -511,7 +509,6 @@ private:
     std::chrono::milliseconds m_sendLimit{5000};
 
 public:
-
     // ---- Cart screen: delete with undo, delivery checkout (store_cart_view.cpp) ----
     // Order screen taps: a menu group (leaves the best sellers), a best-seller group, the "Ok" of a
     // message notice, the cart drawer's content.
@@ -559,7 +556,6 @@ private:
     void finishOrderById(const tabivo::OrderMaster &pushed, const QList<tabivo::OrderEntry> &pushedEntries);
 
 public:
-
     // ---- Kitchen lists and service (store_kitchen.cpp) ----
     // Where change notifications go; without one they are dropped.
     void setNotificationService(tabivo::NotificationService *service);
@@ -584,7 +580,6 @@ private:
     tabivo::NotificationService *m_notificationService = nullptr;
 
 public:
-
     // ---- Kitchen view (store_kitchen_view.cpp) ----
     // The layout button: one tile per order, or one list of the waiting entries.
     Q_INVOKABLE void switchKitchenViewLayout();
@@ -597,7 +592,6 @@ public:
     Q_INVOKABLE void checkHubConnection();
 
 public:
-
     // ---- Table operations (store_tables.cpp, store_table_requests.cpp) ----
     Q_INVOKABLE void getAssignedTableList();
     // Requests: sent once the connection is made sure of; the POS server answers with pushes.
@@ -648,7 +642,6 @@ private:
     std::shared_ptr<tabivo::service::ClosingTimer> m_closingTimer;
 
 public:
-
     // ---- Requests a person makes (store_person_requests.cpp) ----
     // Reconnects first when the link is down; when it is still down, nothing is sent and
     // `requestNotSent` carries the message the screens show. True when the request went out.

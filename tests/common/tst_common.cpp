@@ -90,8 +90,12 @@ private slots:
                 firstFailed = true;
             }
         };
-        auto secondBody = [&]() -> QCoro::Task<void> { secondResult = co_await mutex.run<int>(step(QStringLiteral("b"), 1, false)); };
-        auto thirdBody = [&]() -> QCoro::Task<void> { thirdResult = co_await mutex.run<int>(step(QStringLiteral("c"), 1, false)); };
+        auto secondBody = [&]() -> QCoro::Task<void> {
+            secondResult = co_await mutex.run<int>(step(QStringLiteral("b"), 1, false));
+        };
+        auto thirdBody = [&]() -> QCoro::Task<void> {
+            thirdResult = co_await mutex.run<int>(step(QStringLiteral("c"), 1, false));
+        };
         auto first = firstBody();
         auto second = secondBody();
         auto third = thirdBody();

@@ -6,14 +6,14 @@
 
 namespace hublink {
 
-inline const QStringList kFullDataSet = {
-    "getEmployee", "getTableGroup", "getTables", "getStoreSetting", "getMenuGroup", "getMenuItems",
-    "getModifier", "getRequiredModifier", "getBestSeller", "getBestMenuGroup", "getCurrentOrders"};
+inline const QStringList kFullDataSet = {"getEmployee",   "getTableGroup",    "getTables",       "getStoreSetting",
+                                         "getMenuGroup",  "getMenuItems",     "getModifier",     "getRequiredModifier",
+                                         "getBestSeller", "getBestMenuGroup", "getCurrentOrders"};
 
 // Menu groups and items are loaded once per process: later data sets ask for everything else.
-inline const QStringList kLaterDataSet = {
-    "getEmployee", "getTableGroup", "getTables", "getStoreSetting", "getModifier", "getRequiredModifier",
-    "getBestSeller", "getBestMenuGroup", "getCurrentOrders"};
+inline const QStringList kLaterDataSet = {"getEmployee",     "getTableGroup",    "getTables",
+                                          "getStoreSetting", "getModifier",      "getRequiredModifier",
+                                          "getBestSeller",   "getBestMenuGroup", "getCurrentOrders"};
 
 // The connection numbered `connection` (in order of first contact) has sent a full data set.
 inline bool fullDataSetSeen(const DemoPeer &peer, int connection)

@@ -91,11 +91,10 @@ private slots:
         QTest::addColumn<QStringList>("absent");
         QTest::newRow("kiosk, ban") << 0 << true << false << QStringList{"kitchenGroup", "hideName"}
                                     << QStringList{"banItem", "counterOnly"};
-        QTest::newRow("kiosk, kitchen closed") << 0 << false << true << QStringList{"banItem", "hideName"}
-                                               << QStringList{"kitchenGroup", "counterOnly"};
-        QTest::newRow("staff, ban and kitchen closed") << 2 << true << true
-                                                       << QStringList{"banItem", "kitchenGroup", "counterOnly"}
-                                                       << QStringList{"hideName"};
+        QTest::newRow("kiosk, kitchen closed")
+            << 0 << false << true << QStringList{"banItem", "hideName"} << QStringList{"kitchenGroup", "counterOnly"};
+        QTest::newRow("staff, ban and kitchen closed")
+            << 2 << true << true << QStringList{"banItem", "kitchenGroup", "counterOnly"} << QStringList{"hideName"};
     }
     void groupFilters()
     {
@@ -169,7 +168,6 @@ private slots:
         QVERIFY(fixture.console.lines.contains("Vantro open this table or finish order"));
         QCOMPARE(requestsMade(peer).value(0), QStringLiteral("getTables"));
     }
-
 };
 
 QTEST_MAIN(TestHubLinkDemo)

@@ -85,7 +85,6 @@ private slots:
         QVERIFY(dataSetSeenInOrder(peer, 0, kLaterDataSet));
     }
 
-
     void startWhileServerDownConnectsWhenItComes()
     {
         const quint16 port = freePort();
@@ -101,7 +100,6 @@ private slots:
         QTRY_VERIFY(fixture.store->isConnected());
         QCOMPARE(peer.connectedCount(), 1);
     }
-
 
     // A POS server that accepts and then stays silent must not leave the device disconnected
     // for good: the start gives up within its limit and the retry follows.
@@ -138,9 +136,8 @@ private slots:
         peer.server().hub().setFault(Fault::CloseAfterHandshake);
         StoreFixture fixture(serverMember(peer.address()), true);
         QList<std::chrono::milliseconds> attempts;
-        QObject::connect(&peer.server().hub(), &tabivo::signalr::HubServer::faultApplied, [&] {
-            attempts << fixture.clock->now();
-        });
+        QObject::connect(&peer.server().hub(), &tabivo::signalr::HubServer::faultApplied,
+                         [&] { attempts << fixture.clock->now(); });
         startStore(fixture);
         while (attempts.size() < cycles) {
             QTRY_VERIFY_WITH_TIMEOUT(waitingForRetry(fixture), 10000);
@@ -153,8 +150,9 @@ private slots:
         for (int gap = 1; gap < attempts.size(); ++gap) {
             const auto longest = longestStep(gap - 1);
             const auto taken = attempts.at(gap) - attempts.at(gap - 1);
-            QVERIFY2(taken <= longest && taken >= longest * 4 / 5,
-                     qPrintable(QStringLiteral("attempt %1 came %2 ms after the one before").arg(gap).arg(taken.count())));
+            QVERIFY2(
+                taken <= longest && taken >= longest * 4 / 5,
+                qPrintable(QStringLiteral("attempt %1 came %2 ms after the one before").arg(gap).arg(taken.count())));
         }
         QVERIFY(attempts.last() - attempts.at(attempts.size() - 2) >= 24000ms); // at the cap
     }
@@ -245,7 +243,6 @@ private slots:
         QTRY_COMPARE(pings, afterHandshake + 2);
     }
 
-
     void silentServerDetectedAfterTimeout()
     {
         DemoPeer peer;
@@ -265,7 +262,6 @@ private slots:
         QVERIFY(fixture.console.lines.contains(QString::fromUtf8(tabivo::signalr::texts::serverTimeout)));
         QVERIFY(!changes.isEmpty());
     }
-
 
     void serverChangeLeavesOneConnection()
     {

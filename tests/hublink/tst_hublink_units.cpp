@@ -44,12 +44,10 @@ private slots:
             << "cccccc" << 0.999999 << QList<int>{0, 2400, 4800, 9600, 19200, 24000};
         QTest::newRow("server away: close, then failed starts")
             << "cffffff" << 0.0 << QList<int>{0, 3000, 6000, 12000, 24000, 30000, 30000};
-        QTest::newRow("failed starts from the beginning")
-            << "fff" << 0.0 << QList<int>{3000, 6000, 12000};
+        QTest::newRow("failed starts from the beginning") << "fff" << 0.0 << QList<int>{3000, 6000, 12000};
         QTest::newRow("a connection that stayed up starts over")
             << "cccCcc" << 0.0 << QList<int>{0, 3000, 6000, 0, 3000, 6000};
-        QTest::newRow("a failed start after a stable connection")
-            << "Cf" << 0.0 << QList<int>{0, 3000};
+        QTest::newRow("a failed start after a stable connection") << "Cf" << 0.0 << QList<int>{0, 3000};
     }
     void restartBackoff()
     {
@@ -81,16 +79,16 @@ private slots:
                               << "http://127.0.0.1:8090/core/vantro";
         QTest::newRow("empty") << QByteArray("\"server\":\"\"") << "127.0.0.1:8090" << QVariant(qint64(222))
                                << "http://127.0.0.1:8090/core/vantro";
-        QTest::newRow("address") << QByteArray("\"server\":\"10.0.0.7:9000\"") << "10.0.0.7:9000"
-                                 << QVariant(qint64(7)) << "http://10.0.0.7:9000/core/vantro";
+        QTest::newRow("address") << QByteArray("\"server\":\"10.0.0.7:9000\"") << "10.0.0.7:9000" << QVariant(qint64(7))
+                                 << "http://10.0.0.7:9000/core/vantro";
         QTest::newRow("host name") << QByteArray("\"server\":\"myhost:8090\"") << "myhost:8090" << QVariant()
                                    << "http://myhost:8090/core/vantro";
         QTest::newRow("no port") << QByteArray("\"server\":\"10.0.0.7\"") << "192.168.15.254:8090"
                                  << QVariant(qint64(222)) << "http://192.168.15.254:8090/core/vantro";
         QTest::newRow("port before dot") << QByteArray("\"server\":\"host:80.5\"") << "192.168.15.254:8090"
                                          << QVariant(qint64(222)) << "http://192.168.15.254:8090/core/vantro";
-        QTest::newRow("wrong type") << QByteArray("\"server\":8090") << "192.168.15.254:8090"
-                                    << QVariant(qint64(222)) << "http://192.168.15.254:8090/core/vantro";
+        QTest::newRow("wrong type") << QByteArray("\"server\":8090") << "192.168.15.254:8090" << QVariant(qint64(222))
+                                    << "http://192.168.15.254:8090/core/vantro";
     }
     void storedServerAddress()
     {
@@ -121,11 +119,16 @@ private slots:
     {
         QTest::addColumn<QString>("ip");
         QTest::addColumn<QString>("subnet");
-        QTest::newRow("private") << "192.168.1.23" << "192.168.1";
-        QTest::newRow("ten") << "10.0.0.7" << "10.0.0";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("ipv6") << "fe80::1" << "";
-        QTest::newRow("not an address") << "a.b.c.d" << "";
+        QTest::newRow("private") << "192.168.1.23"
+                                 << "192.168.1";
+        QTest::newRow("ten") << "10.0.0.7"
+                             << "10.0.0";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("ipv6") << "fe80::1"
+                              << "";
+        QTest::newRow("not an address") << "a.b.c.d"
+                                        << "";
     }
     void subnetOfAddress()
     {
@@ -190,10 +193,10 @@ private slots:
             {"menuGroupId":2,"name":"B","position":1,"inactive":true}]])";
         const QByteArray bannedTable = R"([[{"tableMasterId":7,"status":1,"reserved2":"banTable"}]])";
         QTest::newRow("staff") << QByteArray() << bannedTable << groups << QList<qint64>{1, 3, 5};
-        QTest::newRow("kiosk at banned table") << QByteArray("\"appType\":0,\"kioskTable\":7") << bannedTable
-                                               << groups << QList<qint64>{1, 4};
-        QTest::newRow("kiosk, table unknown") << QByteArray("\"appType\":0,\"kioskTable\":8") << bannedTable
-                                              << groups << QList<qint64>{1, 3, 4};
+        QTest::newRow("kiosk at banned table")
+            << QByteArray("\"appType\":0,\"kioskTable\":7") << bannedTable << groups << QList<qint64>{1, 4};
+        QTest::newRow("kiosk, table unknown")
+            << QByteArray("\"appType\":0,\"kioskTable\":8") << bannedTable << groups << QList<qint64>{1, 3, 4};
         QTest::newRow("kitchen viewer") << QByteArray("\"appType\":1") << bannedTable << groups
                                         << QList<qint64>{1, 3, 5};
     }
@@ -221,7 +224,8 @@ private slots:
         StoreFixture fixture("", true);
         Vantro15Store &store = *fixture.store;
         store.getAppType();
-        deliver(store, &Vantro15Store::listen_getMenuGroup, R"([[{"menuGroupId":9,"position":1},{"menuGroupId":8,"position":0}]])");
+        deliver(store, &Vantro15Store::listen_getMenuGroup,
+                R"([[{"menuGroupId":9,"position":1},{"menuGroupId":8,"position":0}]])");
         QCOMPARE(store.selectMenuGroupId(), std::optional<qint64>(8));
         // A later load keeps a valid selection, an empty load keeps everything.
         deliver(store, &Vantro15Store::listen_getMenuGroup, R"([[{"menuGroupId":7,"position":0}]])");
@@ -231,7 +235,8 @@ private slots:
         QCOMPARE(store.menuGroups().size(), 1);
         QCOMPARE(changes.count(), 0);
         // A record that fails to read ends the handler; the failure goes to the hub client.
-        QVERIFY_THROWS_EXCEPTION(tabivo::RecordError,
+        QVERIFY_THROWS_EXCEPTION(
+            tabivo::RecordError,
             deliver(store, &Vantro15Store::listen_getMenuGroup, R"([[{"menuGroupId":1},{"menuGroupId":"2"}]])"));
         QCOMPARE(store.menuGroups().first().mMenuGroupID, std::optional<qint64>(7));
     }
@@ -252,7 +257,8 @@ private slots:
         QCOMPARE(fixture.console.count("****** listen_getTables ERROR"), 1);
         // Best sellers: one bad record and the whole push is ignored.
         deliver(store, &Vantro15Store::listen_getBestSeller, R"([[{"bestSellerGroupID":1,"menuItemID":4}]])");
-        deliver(store, &Vantro15Store::listen_getBestSeller, R"([[{"bestSellerGroupID":1,"menuItemID":5},{"menuItemID":true}]])");
+        deliver(store, &Vantro15Store::listen_getBestSeller,
+                R"([[{"bestSellerGroupID":1,"menuItemID":5},{"menuItemID":true}]])");
         QCOMPARE(store.bestSeller().size(), 1);
         QCOMPARE(store.bestSeller().first().mMenuItemID, std::optional<qint64>(4));
         QCOMPARE(fixture.console.count("****** listen_getBestSeller ERROR"), 1);
@@ -297,9 +303,11 @@ private slots:
         StoreFixture fixture("", true);
         Vantro15Store &store = *fixture.store;
         QStringList parts(26, QStringLiteral("x"));
-        parts[18] = "English"; parts[19] = "Deutsch"; parts[25] = "1";
+        parts[18] = "English";
+        parts[19] = "Deutsch";
+        parts[25] = "1";
         const QByteArray first = "[[{\"storeName\":\"Cafe\",\"reserved1\":\"" + parts.join('|').toUtf8()
-                                 + "\",\"kitchenUseOtherName\":true}]]";
+            + "\",\"kitchenUseOtherName\":true}]]";
         deliver(store, &Vantro15Store::listen_getStoreSetting, first.constData());
         QCOMPARE(store.storeName(), QStringLiteral("Cafe"));
         QCOMPARE(store.languageName(), (QStringList{"English", "Deutsch", "x", "x"}));
@@ -314,7 +322,8 @@ private slots:
         QCOMPARE(store.languageName().first(), QStringLiteral("Francais"));
         QVERIFY(!store.useCustomerCount);
         // A setting that does not read changes nothing.
-        QVERIFY_THROWS_EXCEPTION(tabivo::RecordError,
+        QVERIFY_THROWS_EXCEPTION(
+            tabivo::RecordError,
             deliver(store, &Vantro15Store::listen_getStoreSetting, R"([[{"storeName":"Other","reserved1":5}]])"));
         QCOMPARE(store.storeName(), QStringLiteral("Cafe"));
     }
@@ -324,7 +333,8 @@ private slots:
         StoreFixture fixture("", true);
         Vantro15Store &store = *fixture.store;
         store.setUseTakeAway(true);
-        deliver(store, &Vantro15Store::listen_getTableGroup, R"([[{"tableGroupId":2,"name":"Bar"},{"tableGroupId":1,"name":"Hall"}]])");
+        deliver(store, &Vantro15Store::listen_getTableGroup,
+                R"([[{"tableGroupId":2,"name":"Bar"},{"tableGroupId":1,"name":"Hall"}]])");
         deliver(store, &Vantro15Store::listen_getTableGroup, "[[]]");
         QCOMPARE(store.tableGroups().size(), 3);
         QCOMPARE(store.tableGroups().last().mTableGroupID, std::optional<qint64>(-100));

@@ -48,13 +48,18 @@ inline QString entryJson(qint64 entryId, qint64 orderId, qint64 menuItemId, cons
     return QStringLiteral(R"({%4%5"orderEntryId":%1,"orderId":%2,"menuItemId":%3,)"
                           R"("menuItemName":"item %3","quantity":1.0,"isServed":false,)"
                           R"("lastEditTime":"2026-12-15T11:00:00","servedTime":null})")
-        .arg(entryId).arg(orderId).arg(menuItemId).arg(extra, extra.isEmpty() ? "" : ",");
+        .arg(entryId)
+        .arg(orderId)
+        .arg(menuItemId)
+        .arg(extra, extra.isEmpty() ? "" : ",");
 }
 
 inline QString orderJson(qint64 orderId, qint64 tableId, const QString &extra = {})
 {
     return QStringLiteral(R"({%3%4"orderId":%1,"tableId":%2,"orderStatus":0,"isPrinted":false})")
-        .arg(orderId).arg(tableId).arg(extra, extra.isEmpty() ? "" : ",");
+        .arg(orderId)
+        .arg(tableId)
+        .arg(extra, extra.isEmpty() ? "" : ",");
 }
 
 // A menu item printed on the given kitchen printers (1 to 12).

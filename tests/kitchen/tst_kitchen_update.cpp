@@ -369,8 +369,7 @@ private slots:
         const auto a = test::read<OrderEntry>(dom, test::entryJson(1, 70, 1));
         const auto b = test::read<OrderEntry>(dom, test::entryJson(1, 70, 1, extra));
         QCOMPARE(kitchen::sameMap(a, b), a.toJsonText() == b.toJsonText());
-        QCOMPARE(kitchen::sameCompareMap(a, b),
-                 json::write(a.toCompareMap()) == json::write(b.toCompareMap()));
+        QCOMPARE(kitchen::sameCompareMap(a, b), json::write(a.toCompareMap()) == json::write(b.toCompareMap()));
         QCOMPARE(kitchen::sameNormalised(a, b), normalisedText(a) == normalisedText(b));
     }
     void emptyDateEqualsItsMapDefault()

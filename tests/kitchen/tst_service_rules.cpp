@@ -95,7 +95,8 @@ private slots:
                  QStringLiteral("Our kitchen will be closed in 20 minutes, \n Please send your last order"));
         QCOMPARE(service::closingInterval(20), std::chrono::milliseconds(20 * 60 * 1000));
         QCOMPARE(service::closingInterval(-5), std::chrono::milliseconds(0));
-        QVERIFY(service::closingInterval(std::numeric_limits<qint64>::max()).count() <= std::numeric_limits<int>::max());
+        QVERIFY(service::closingInterval(std::numeric_limits<qint64>::max()).count()
+                <= std::numeric_limits<int>::max());
     }
 };
 

@@ -150,7 +150,8 @@ private slots:
         QTest::addColumn<QByteArray>("preferences");
         QTest::addColumn<QString>("push");
         QTest::newRow("first argument not a truth value") << QByteArray(R"("appType":1)") << R"(["true",20])";
-        QTest::newRow("kiosk table missing from the list") << QByteArray(R"("appType":0,"kioskTable":9)") << "[true,20]";
+        QTest::newRow("kiosk table missing from the list")
+            << QByteArray(R"("appType":0,"kioskTable":9)") << "[true,20]";
     }
     void lastOrderErrors()
     {
@@ -172,11 +173,21 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("newMessage");
         QTest::addColumn<bool>("error");
-        QTest::newRow("empty text") << R"(["Note",""])" << "Note" << "" << false << false;
-        QTest::newRow("one character") << R"(["Note","x"])" << "Note" << "x" << true << false;
-        QTest::newRow("title only") << R"(["Note"])" << "Note" << "before" << true << true;
-        QTest::newRow("text not a string") << R"(["Note",5])" << "Note" << "before" << true << true;
-        QTest::newRow("no arguments") << "[]" << "Old" << "before" << true << true;
+        QTest::newRow("empty text") << R"(["Note",""])"
+                                    << "Note"
+                                    << "" << false << false;
+        QTest::newRow("one character") << R"(["Note","x"])"
+                                       << "Note"
+                                       << "x" << true << false;
+        QTest::newRow("title only") << R"(["Note"])"
+                                    << "Note"
+                                    << "before" << true << true;
+        QTest::newRow("text not a string") << R"(["Note",5])"
+                                           << "Note"
+                                           << "before" << true << true;
+        QTest::newRow("no arguments") << "[]"
+                                      << "Old"
+                                      << "before" << true << true;
     }
     void serverMessages()
     {

@@ -13,8 +13,7 @@ public:
     {
         push(&Vantro15Store::listen_getMenuItems,
              QStringLiteral("[[%1,%2,%3]]").arg(menuItemJson(1, {1}), menuItemJson(2, {1}), menuItemJson(6, {6})));
-        push(&Vantro15Store::listen_getTables,
-             QStringLiteral("[[%1,%2]]").arg(tableJson(7, "T7"), tableJson(8, "T8")));
+        push(&Vantro15Store::listen_getTables, QStringLiteral("[[%1,%2]]").arg(tableJson(7, "T7"), tableJson(8, "T8")));
         store->setPrintSetting(0, true);
     }
 

@@ -4,10 +4,10 @@
 #include "app_shell.h"
 #include "bell_sound.h"
 #include "haptics.h"
+#include "modifier_slots.h"
 #include "qml_registration.h"
 #include "recording_notification_service.h"
 #include "screen_services.h"
-#include "modifier_slots.h"
 #include "vantro15store.h"
 
 #include <QDebug>
@@ -61,7 +61,10 @@ QStringList cartLines(const Vantro15Store &store)
             if (held.occupied())
                 modifiers << held.name;
         }
-        lines << QStringLiteral("%1 x%2 [%3]").arg(line.mMenuItemName).arg(line.mQuantity.value_or(0)).arg(modifiers.join(u", "));
+        lines << QStringLiteral("%1 x%2 [%3]")
+                     .arg(line.mMenuItemName)
+                     .arg(line.mQuantity.value_or(0))
+                     .arg(modifiers.join(u", "));
     }
     return lines;
 }
@@ -106,7 +109,10 @@ private:
                 width: 1280; height: 800; z: 100; color: "white"
                 MenuItemsModel { id: dishes; store: Store; groupId: %1 }
                 GridMenus { anchors.fill: parent; items: dishes }
-            })").arg(group).toUtf8(), QUrl());
+            })")
+                              .arg(group)
+                              .toUtf8(),
+                          QUrl());
         std::unique_ptr<QQuickItem> grid(qobject_cast<QQuickItem *>(component.create()));
         if (grid)
             grid->setParentItem(m_window->contentItem());
@@ -114,18 +120,15 @@ private:
             qWarning() << component.errorString();
         return grid;
     }
-    void waitClosed(const QString &name)
-    {
-        QTRY_VERIFY2(!item(name) || !item(name)->isVisible(), qPrintable(name));
-    }
+    void waitClosed(const QString &name) { QTRY_VERIFY2(!item(name) || !item(name)->isVisible(), qPrintable(name)); }
 
 private slots:
     void initTestCase()
     {
         m_port = freePort();
         m_server.setProgram(QStringLiteral(DEMO_SERVER));
-        m_server.setArguments({QStringLiteral("--port"), QString::number(m_port), QStringLiteral("--admin-port"),
-                               QStringLiteral("0")});
+        m_server.setArguments(
+            {QStringLiteral("--port"), QString::number(m_port), QStringLiteral("--admin-port"), QStringLiteral("0")});
         m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_server.start();
         QVERIFY(m_server.waitForStarted());
@@ -146,10 +149,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
         // The full data set arrives once the start page has connected.
         QTRY_VERIFY_WITH_TIMEOUT(m_store->menuItems().size() == 60 && !m_store->menuRequiredModifiers().isEmpty()
-                                     && !m_store->menuModifiers().isEmpty(), 30000);
+                                     && !m_store->menuModifiers().isEmpty(),
+                                 30000);
         QObject *app = item(QStringLiteral("mainApp"));
         QVERIFY(app);
-        QMetaObject::invokeMethod(app, "navigate", Q_ARG(QVariant, QStringLiteral("/order")), Q_ARG(QVariant, QVariant()));
+        QMetaObject::invokeMethod(app, "navigate", Q_ARG(QVariant, QStringLiteral("/order")),
+                                  Q_ARG(QVariant, QVariant()));
         QTRY_VERIFY(item(QStringLiteral("OrderPage")));
     }
     void cleanupTestCase()
@@ -189,7 +194,8 @@ private slots:
                 MenuItemsModel { id: mains; store: Store; groupId: 2 }
                 GridStaffMenus { width: 600; height: 700; items: mains }
                 ListMenus { width: 600; height: 700; items: mains }
-            })", QUrl());
+            })",
+                          QUrl());
         std::unique_ptr<QQuickItem> views(qobject_cast<QQuickItem *>(component.create()));
         QVERIFY2(views, qPrintable(component.errorString()));
         views->setParentItem(m_window->contentItem());
@@ -199,7 +205,9 @@ private slots:
         QTRY_VERIFY((row = findItem(views.get(), QStringLiteral("menuRow_208"))));
         QCOMPARE(row->property("accessibleDescription").toString(), QStringLiteral("out of stock"));
         QCOMPARE(findItem(findItem(views.get(), QStringLiteral("staffTile_201")), QStringLiteral("staffPrice"))
-                     ->property("text").toString(), QStringLiteral("$32.0"));
+                     ->property("text")
+                     .toString(),
+                 QStringLiteral("$32.0"));
     }
 
     // Sirloin Steak: doneness at level 1, a side at level 2, one tap each.

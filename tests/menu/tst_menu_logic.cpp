@@ -38,7 +38,10 @@ QStringList cartLines(const Vantro15Store &store)
             if (held.occupied())
                 modifiers << held.name;
         }
-        lines << QStringLiteral("%1 x%2 [%3]").arg(line.mMenuItemName).arg(line.mQuantity.value_or(0)).arg(modifiers.join(u", "));
+        lines << QStringLiteral("%1 x%2 [%3]")
+                     .arg(line.mMenuItemName)
+                     .arg(line.mQuantity.value_or(0))
+                     .arg(modifiers.join(u", "));
     }
     return lines;
 }
@@ -54,10 +57,14 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("description");
-        QTest::newRow("default") << 0 << "Garlic Flatbread" << "Warm flatbread with garlic butter";
-        QTest::newRow("name1") << 1 << "Pan de ajo" << "Pan caliente con mantequilla de ajo";
-        QTest::newRow("name2 empty: the default") << 2 << "Garlic Flatbread" << "Warm flatbread with garlic butter";
-        QTest::newRow("name3 null: the default") << 3 << "Garlic Flatbread" << "Warm flatbread with garlic butter";
+        QTest::newRow("default") << 0 << "Garlic Flatbread"
+                                 << "Warm flatbread with garlic butter";
+        QTest::newRow("name1") << 1 << "Pan de ajo"
+                               << "Pan caliente con mantequilla de ajo";
+        QTest::newRow("name2 empty: the default") << 2 << "Garlic Flatbread"
+                                                  << "Warm flatbread with garlic butter";
+        QTest::newRow("name3 null: the default") << 3 << "Garlic Flatbread"
+                                                 << "Warm flatbread with garlic butter";
     }
     void nameByLanguage()
     {
@@ -165,7 +172,8 @@ private slots:
         QCOMPARE(changed.count(), 1);
         QCOMPARE(model.index(0, 0).data(MenuItemsModel::NameRole).toString(), QStringLiteral("Pan de ajo"));
         // Only the default name, whatever the language, for the order page's plain list.
-        QCOMPARE(model.index(0, 0).data(MenuItemsModel::DefaultNameRole).toString(), QStringLiteral("Garlic Flatbread"));
+        QCOMPARE(model.index(0, 0).data(MenuItemsModel::DefaultNameRole).toString(),
+                 QStringLiteral("Garlic Flatbread"));
     }
 
     // The item details dialog follows the menu and the language.
@@ -216,7 +224,8 @@ private slots:
         QTest::addColumn<QStringList>("cart");
         QTest::addColumn<bool>("closed");
         QTest::newRow("two plain levels: one tap each adds both in order")
-            << qint64(201) << QList<qint64>{2, 4} << QList<int>{2, 2} << QStringList{"Sirloin Steak x2 [Medium, Fries]"} << true;
+            << qint64(201) << QList<qint64>{2, 4} << QList<int>{2, 2} << QStringList{"Sirloin Steak x2 [Medium, Fries]"}
+            << true;
         QTest::newRow("unpick at level 2 goes back to level 1")
             << qint64(202) << QList<qint64>{21, 10, 10} << QList<int>{2, 2, 1} << QStringList{} << false;
         QTest::newRow("a tap on no option of the level changes nothing")
@@ -261,7 +270,8 @@ private slots:
         ModifierFlow flow;
         flow.setStore(data.store.get());
         flow.start(202, 1);
-        QCOMPARE(column(flow, ModifierFlow::LabelRole), (QStringList{"Classic base ($0.0) ", "Gluten-free base ($3.0) "}));
+        QCOMPARE(column(flow, ModifierFlow::LabelRole),
+                 (QStringList{"Classic base ($0.0) ", "Gluten-free base ($3.0) "}));
         flow.start(201, 1);
         QCOMPARE(column(flow, ModifierFlow::NameRole), (QStringList{"Rare", "Medium"}));
         QCOMPARE(flow.tap(1), Outcome::picked);
@@ -283,7 +293,11 @@ private slots:
         for (int level = 1; level <= 6; ++level) {
             links += QStringLiteral(R"(%1{"requiredModifierId": %2, "menuItemId": 101, "menuModifierId": %3,
                 "requiredLevel": %2, "isLoopLevel": false, "position": %2, "editTime": null, "storeId": 1,
-                "reserved1": null})").arg(level > 1 ? "," : "").arg(level).arg(modifierIds[level - 1]).toUtf8();
+                "reserved1": null})")
+                         .arg(level > 1 ? "," : "")
+                         .arg(level)
+                         .arg(modifierIds[level - 1])
+                         .toUtf8();
         }
         links += "]]";
         data.push(&Vantro15Store::listen_getRequiredModifier, links);

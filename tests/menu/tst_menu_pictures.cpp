@@ -61,7 +61,8 @@ private slots:
         QCOMPARE(request(provider, QStringLiteral("1/1"), {120, 120}).size(), QSize(160, 120));
         QCOMPARE(request(provider, QStringLiteral("1"), {}).size(), QSize(400, 300));
         // No picture, an unknown item: the placeholder (400 x 300 itself).
-        QCOMPARE(request(provider, QStringLiteral("2"), {80, 80}).size(), QSize(400, 300).scaled(80, 80, Qt::KeepAspectRatioByExpanding));
+        QCOMPARE(request(provider, QStringLiteral("2"), {80, 80}).size(),
+                 QSize(400, 300).scaled(80, 80, Qt::KeepAspectRatioByExpanding));
         QCOMPARE(request(provider, QStringLiteral("77"), {}).size(), QSize(400, 300));
         QCOMPARE(library->cachedCount(), 3); // the unknown item is not kept
     }
@@ -73,8 +74,9 @@ private slots:
         MenuPictureProvider provider(library);
         std::unique_ptr<QQuickImageResponse> response(provider.requestImageResponse(QStringLiteral("1"), {}));
         QThread *finishedOn = nullptr;
-        QObject::connect(response.get(), &QQuickImageResponse::finished, response.get(),
-                         [&] { finishedOn = QThread::currentThread(); }, Qt::DirectConnection);
+        QObject::connect(
+            response.get(), &QQuickImageResponse::finished, response.get(),
+            [&] { finishedOn = QThread::currentThread(); }, Qt::DirectConnection);
         QTRY_VERIFY(finishedOn != nullptr);
         QVERIFY(finishedOn != QThread::currentThread());
     }

@@ -77,15 +77,21 @@ void TestOrderRecords::entryReadingRules_data()
 {
     QTest::addColumn<QByteArray>("json");
     QTest::addColumn<QString>("error");
-    QTest::newRow("quantity 2 fails") << QByteArray(R"({"quantity": 2})") << R"("quantity": expected real, got integer)";
+    QTest::newRow("quantity 2 fails") << QByteArray(R"({"quantity": 2})")
+                                      << R"("quantity": expected real, got integer)";
     QTest::newRow("quantity 2.0 reads") << QByteArray(R"({"quantity": 2.0})") << "";
     QTest::newRow("mod slot id real") << QByteArray(R"({"mod7Id": 7.0})") << R"("mod7Id": expected integer, got real)";
-    QTest::newRow("last slot name") << QByteArray(R"({"mod20Name1": 1})") << R"("mod20Name1": expected text, got integer)";
-    QTest::newRow("date as number") << QByteArray(R"({"servedTime": 0})") << R"("servedTime": expected text, got integer)";
+    QTest::newRow("last slot name") << QByteArray(R"({"mod20Name1": 1})")
+                                    << R"("mod20Name1": expected text, got integer)";
+    QTest::newRow("date as number") << QByteArray(R"({"servedTime": 0})")
+                                    << R"("servedTime": expected text, got integer)";
     QTest::newRow("unreadable date reads") << QByteArray(R"({"servedTime": "later"})") << "";
-    QTest::newRow("isServed text") << QByteArray(R"({"isServed": "false"})") << R"("isServed": expected truth value, got text)";
-    QTest::newRow("printer 13 flag") << QByteArray(R"({"isPrinter13Printed": 1})") << R"("isPrinter13Printed": expected truth value, got integer)";
-    QTest::newRow("fails after good keys") << QByteArray(R"({"orderEntryId": 1, "note": "x", "amount": 3})") << R"("amount": expected real, got integer)";
+    QTest::newRow("isServed text") << QByteArray(R"({"isServed": "false"})")
+                                   << R"("isServed": expected truth value, got text)";
+    QTest::newRow("printer 13 flag") << QByteArray(R"({"isPrinter13Printed": 1})")
+                                     << R"("isPrinter13Printed": expected truth value, got integer)";
+    QTest::newRow("fails after good keys")
+        << QByteArray(R"({"orderEntryId": 1, "note": "x", "amount": 3})") << R"("amount": expected real, got integer)";
 }
 
 void TestOrderRecords::entryReadingRules()
@@ -165,13 +171,16 @@ void TestOrderRecords::compareMapIgnoresOnlyServiceFlags()
 
 void TestOrderRecords::onSetsGivenFieldsOnly()
 {
-    const OrderEntry entry = OrderEntry::on({{"menuItemId", 42}, {"quantity", 2.0},
-                                             {"mod3Name1", "extra"}, {"servedTime", "2021-03-04"},
+    const OrderEntry entry = OrderEntry::on({{"menuItemId", 42},
+                                             {"quantity", 2.0},
+                                             {"mod3Name1", "extra"},
+                                             {"servedTime", "2021-03-04"},
                                              {"note", nullptr}});
-    QCOMPARE(entry, (OrderEntry{.mMenuItemID = 42,
-                                .mQuantity = 2.0,
-                                .mServedTime = QDateTime(QDate(2021, 3, 4), QTime(0, 0), Qt::LocalTime),
-                                .mMod3Name1 = QStringLiteral("extra")}));
+    QCOMPARE(entry,
+             (OrderEntry{.mMenuItemID = 42,
+                         .mQuantity = 2.0,
+                         .mServedTime = QDateTime(QDate(2021, 3, 4), QTime(0, 0), Qt::LocalTime),
+                         .mMod3Name1 = QStringLiteral("extra")}));
     QVERIFY(entry.mOpenOrderTime.isNull()); // not given: empty, not the 1990 default
     QVERIFY(!entry.mIsServed.has_value());
     QCOMPARE(member(entry.toMap(), "isServed"), json::Value());
@@ -189,13 +198,28 @@ void TestOrderRecords::onRejectsUnknownKeysAndKinds()
 void TestOrderRecords::blankTemplates()
 {
     const json::Value header = OrderMaster::blank().toMap();
-    const std::pair<const char *, json::Value> headerValues[] = {
-        {"orderId", 0}, {"openEmployeeId", 1}, {"storeId", 1}, {"posid", 99}, {"orderStatus", 0},
-        {"orderNumber", -1}, {"tableId", -1}, {"taid", -1}, {"tastatus", -1}, {"customerCount", 0},
-        {"isSettleOrder", false}, {"isPrinted", false}, {"isVoid", false}, {"discountAmount", 0.0},
-        {"discountTax4AmountApplied", 0.0}, {"surchargeTaxRate3", 0.0}, {"totalEntryTax4Amount", 0.0},
-        {"tableTag", nullptr}, {"orderType", nullptr}, {"isTaxExemption", nullptr},
-        {"afterMileage", nullptr}, {"openOrderTime", "1990-01-01T00:00:00.000"}};
+    const std::pair<const char *, json::Value> headerValues[] = {{"orderId", 0},
+                                                                 {"openEmployeeId", 1},
+                                                                 {"storeId", 1},
+                                                                 {"posid", 99},
+                                                                 {"orderStatus", 0},
+                                                                 {"orderNumber", -1},
+                                                                 {"tableId", -1},
+                                                                 {"taid", -1},
+                                                                 {"tastatus", -1},
+                                                                 {"customerCount", 0},
+                                                                 {"isSettleOrder", false},
+                                                                 {"isPrinted", false},
+                                                                 {"isVoid", false},
+                                                                 {"discountAmount", 0.0},
+                                                                 {"discountTax4AmountApplied", 0.0},
+                                                                 {"surchargeTaxRate3", 0.0},
+                                                                 {"totalEntryTax4Amount", 0.0},
+                                                                 {"tableTag", nullptr},
+                                                                 {"orderType", nullptr},
+                                                                 {"isTaxExemption", nullptr},
+                                                                 {"afterMileage", nullptr},
+                                                                 {"openOrderTime", "1990-01-01T00:00:00.000"}};
     for (const auto &[key, value] : headerValues)
         QVERIFY2(member(header, key) == value, key);
     int zeroReals = 0;
@@ -206,13 +230,27 @@ void TestOrderRecords::blankTemplates()
 
     const OrderEntry entry = OrderEntry::blank();
     const json::Value map = entry.toMap();
-    const std::pair<const char *, json::Value> entryValues[] = {
-        {"orderEntryId", 0}, {"orderId", 0}, {"storeId", 1}, {"posid", 99}, {"openEmployeeId", 0},
-        {"menuItemId", 0}, {"menuItemName", ""}, {"menuItemAutoPriceId", -1}, {"discountId", -1},
-        {"orderEntryStatus", 0}, {"isNoKitchen", false}, {"isVoid", false}, {"isServed", false},
-        {"quantity", 0.0}, {"menuTax4Amount", 0.0}, {"price", 0.0}, {"amount", 0.0},
-        {"menuItemAutoPriceApplied", nullptr}, {"mod1Id", nullptr}, {"menuItemName1", nullptr},
-        {"isMenuItemServer", nullptr}};
+    const std::pair<const char *, json::Value> entryValues[] = {{"orderEntryId", 0},
+                                                                {"orderId", 0},
+                                                                {"storeId", 1},
+                                                                {"posid", 99},
+                                                                {"openEmployeeId", 0},
+                                                                {"menuItemId", 0},
+                                                                {"menuItemName", ""},
+                                                                {"menuItemAutoPriceId", -1},
+                                                                {"discountId", -1},
+                                                                {"orderEntryStatus", 0},
+                                                                {"isNoKitchen", false},
+                                                                {"isVoid", false},
+                                                                {"isServed", false},
+                                                                {"quantity", 0.0},
+                                                                {"menuTax4Amount", 0.0},
+                                                                {"price", 0.0},
+                                                                {"amount", 0.0},
+                                                                {"menuItemAutoPriceApplied", nullptr},
+                                                                {"mod1Id", nullptr},
+                                                                {"menuItemName1", nullptr},
+                                                                {"isMenuItemServer", nullptr}};
     for (const auto &[key, value] : entryValues)
         QVERIFY2(member(map, key) == value, key);
     zeroReals = 0;
@@ -275,8 +313,8 @@ void TestOrderRecords::roundTripOfBuiltRecords()
     for (DateTime *printed : {&back.mPrinter1PrintedTime, &back.mPrinter2PrintedTime, &back.mPrinter3PrintedTime,
                               &back.mPrinter4PrintedTime, &back.mPrinter5PrintedTime, &back.mPrinter6PrintedTime,
                               &back.mPrinter7PrintedTime, &back.mPrinter8PrintedTime, &back.mPrinter9PrintedTime,
-                              &back.mPrinter10PrintedTime, &back.mPrinter11PrintedTime,
-                              &back.mPrinter12PrintedTime, &back.mPrinter13PrintedTime})
+                              &back.mPrinter10PrintedTime, &back.mPrinter11PrintedTime, &back.mPrinter12PrintedTime,
+                              &back.mPrinter13PrintedTime})
         *printed = DateTime();
     QCOMPARE(back, entry);
 

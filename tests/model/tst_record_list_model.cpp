@@ -74,16 +74,16 @@ void TestRecordListModel::changes()
     RecordListModel<MenuItem> model([&list]() -> const QList<MenuItem> & { return list; });
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     QStringList seen;
-    connect(&model, &QAbstractItemModel::dataChanged, this,
-            [&](const QModelIndex &from, const QModelIndex &to) {
-                seen << (from.row() == to.row() ? QStringLiteral("changed %1").arg(from.row())
-                                                : QStringLiteral("changed %1-%2").arg(from.row()).arg(to.row()));
-            });
+    connect(&model, &QAbstractItemModel::dataChanged, this, [&](const QModelIndex &from, const QModelIndex &to) {
+        seen << (from.row() == to.row() ? QStringLiteral("changed %1").arg(from.row())
+                                        : QStringLiteral("changed %1-%2").arg(from.row()).arg(to.row()));
+    });
     connect(&model, &QAbstractItemModel::rowsInserted, this, [&](const QModelIndex &, int first, int last) {
         seen << QStringLiteral("inserted %1-%2").arg(first).arg(last);
     });
     connect(&model, &QAbstractItemModel::rowsRemoved, this, [&](const QModelIndex &, int first, int last) {
-        seen << (first == last ? QStringLiteral("removed %1").arg(first) : QStringLiteral("removed %1-%2").arg(first).arg(last));
+        seen << (first == last ? QStringLiteral("removed %1").arg(first)
+                               : QStringLiteral("removed %1-%2").arg(first).arg(last));
     });
     connect(&model, &QAbstractItemModel::modelReset, this, [&] { seen << QStringLiteral("reset"); });
     QSignalSpy counts(&model, &models::RecordListModelBase::countChanged);

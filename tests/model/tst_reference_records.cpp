@@ -73,38 +73,56 @@ void TestReferenceRecords::kindRules_data()
     row("price 5.0 reads", readError<MenuItem>, R"({"price": 5.0})", "");
     row("price 5e0 reads", readError<MenuItem>, R"({"price": 5e0})", "");
     row("price text", readError<MenuItem>, R"({"price": "5.0"})", R"("price": expected real, got text)");
-    row("id 1.0 is not an integer", readError<MenuItem>, R"({"menuItemId": 1.0})", R"("menuItemId": expected integer, got real)");
+    row("id 1.0 is not an integer", readError<MenuItem>, R"({"menuItemId": 1.0})",
+        R"("menuItemId": expected integer, got real)");
     row("id text", readError<MenuItem>, R"({"menuItemId": "1"})", R"("menuItemId": expected integer, got text)");
-    row("id beyond 64 bits", readError<MenuItem>, R"({"menuItemId": 18446744073709551615})", R"("menuItemId": integer out of range)");
-    row("hideName text true", readError<MenuGroup>, R"({"hideName": "true"})", R"("hideName": expected truth value, got text)");
+    row("id beyond 64 bits", readError<MenuItem>, R"({"menuItemId": 18446744073709551615})",
+        R"("menuItemId": integer out of range)");
+    row("hideName text true", readError<MenuGroup>, R"({"hideName": "true"})",
+        R"("hideName": expected truth value, got text)");
     row("hideName 1", readError<MenuGroup>, R"({"hideName": 1})", R"("hideName": expected truth value, got integer)");
     row("name number", readError<MenuGroup>, R"({"name": 3})", R"("name": expected text, got integer)");
     row("name array", readError<MenuGroup>, R"({"name": ["a"]})", R"("name": expected text, got array)");
     row("name object", readError<MenuGroup>, R"({"name": {}})", R"("name": expected text, got object)");
-    row("read-only name1 checked", readError<MenuGroup>, R"({"name1": false})", R"("name1": expected text, got truth value)");
-    row("read-only storeId checked", readError<MenuGroup>, R"({"storeId": 1.5})", R"("storeId": expected integer, got real)");
-    row("dropped picture must be text", readError<MenuGroup>, R"({"groupImage": 12})", R"("groupImage": expected text, got integer)");
-    row("dropped date must be text", readError<MenuModifier>, R"({"editTime": 20210304})", R"("editTime": expected text, got integer)");
+    row("read-only name1 checked", readError<MenuGroup>, R"({"name1": false})",
+        R"("name1": expected text, got truth value)");
+    row("read-only storeId checked", readError<MenuGroup>, R"({"storeId": 1.5})",
+        R"("storeId": expected integer, got real)");
+    row("dropped picture must be text", readError<MenuGroup>, R"({"groupImage": 12})",
+        R"("groupImage": expected text, got integer)");
+    row("dropped date must be text", readError<MenuModifier>, R"({"editTime": 20210304})",
+        R"("editTime": expected text, got integer)");
     row("read-only cost is a real", readError<MenuItem>, R"({"cost": 3})", R"("cost": expected real, got integer)");
-    row("read-only isDelete", readError<MenuItem>, R"({"isDelete": "no"})", R"("isDelete": expected truth value, got text)");
-    row("printer flag number", readError<MenuItem>, R"({"printer12": 0})", R"("printer12": expected truth value, got integer)");
-    row("picture number", readError<MenuItem>, R"({"largeMenuImage": 0})", R"("largeMenuImage": expected text, got integer)");
+    row("read-only isDelete", readError<MenuItem>, R"({"isDelete": "no"})",
+        R"("isDelete": expected truth value, got text)");
+    row("printer flag number", readError<MenuItem>, R"({"printer12": 0})",
+        R"("printer12": expected truth value, got integer)");
+    row("picture number", readError<MenuItem>, R"({"largeMenuImage": 0})",
+        R"("largeMenuImage": expected text, got integer)");
     row("bad picture reads", readError<MenuItem>, R"({"largeMenuImage": "not base64!"})", "");
     row("bad date reads", readError<TableMaster>, R"({"statusTime": "soon"})", "");
     row("status text", readError<TableMaster>, R"({"status": "1"})", R"("status": expected integer, got text)");
     row("read-only lock", readError<TableMaster>, R"({"lock": 0})", R"("lock": expected truth value, got integer)");
-    row("access code number", readError<Employee>, R"({"accessCode": 1234})", R"("accessCode": expected text, got integer)");
+    row("access code number", readError<Employee>, R"({"accessCode": 1234})",
+        R"("accessCode": expected text, got integer)");
     row("wage rate 12", readError<Employee>, R"({"wageRate": 12})", R"("wageRate": expected real, got integer)");
     row("wage rate 12.0", readError<Employee>, R"({"wageRate": 12.0})", "");
-    row("read-only fromTime", readError<Employee>, R"({"fromTime": true})", R"("fromTime": expected text, got truth value)");
-    row("table group background", readError<TableGroup>, R"({"backgroundColor": "red"})", R"("backgroundColor": expected integer, got text)");
-    row("loop level text", readError<MenuItemRequiredModifier>, R"({"isLoopLevel": "true"})", R"("isLoopLevel": expected truth value, got text)");
-    row("required id checked", readError<MenuItemRequiredModifier>, R"({"requiredModifierId": "x"})", R"("requiredModifierId": expected integer, got text)");
-    row("best seller position", readError<BestSeller>, R"({"position": 1.0})", R"("position": expected integer, got real)");
-    row("best seller group name", readError<BestSellerGroup>, R"({"name": 1})", R"("name": expected text, got integer)");
+    row("read-only fromTime", readError<Employee>, R"({"fromTime": true})",
+        R"("fromTime": expected text, got truth value)");
+    row("table group background", readError<TableGroup>, R"({"backgroundColor": "red"})",
+        R"("backgroundColor": expected integer, got text)");
+    row("loop level text", readError<MenuItemRequiredModifier>, R"({"isLoopLevel": "true"})",
+        R"("isLoopLevel": expected truth value, got text)");
+    row("required id checked", readError<MenuItemRequiredModifier>, R"({"requiredModifierId": "x"})",
+        R"("requiredModifierId": expected integer, got text)");
+    row("best seller position", readError<BestSeller>, R"({"position": 1.0})",
+        R"("position": expected integer, got real)");
+    row("best seller group name", readError<BestSellerGroup>, R"({"name": 1})",
+        R"("name": expected text, got integer)");
     row("not an object", readError<MenuItem>, R"([1, 2])", "expected object, got array");
     row("null record", readError<Employee>, R"(null)", "expected object, got null");
-    row("all null reads", readError<MenuItem>, R"({"menuItemId": null, "price": null, "printer1": null, "largeMenuImage": null})", "");
+    row("all null reads", readError<MenuItem>,
+        R"({"menuItemId": null, "price": null, "printer1": null, "largeMenuImage": null})", "");
 }
 
 void TestReferenceRecords::kindRules()
@@ -133,8 +151,8 @@ void TestReferenceRecords::menuItemFixtureReadsEveryKeptField()
     QCOMPARE(item.mLargeMenuImage, QByteArray::fromBase64("iVBORw0KGgoAAAANSUhEUg=="));
     QCOMPARE(item.mFontColor, Q_INT64_C(4278190080)); // ARGB above 2^31 stays positive
     QCOMPARE(item.mButtonColor, -16777216);
-    const bool printers[] = {item.mPrinter1, item.mPrinter2, item.mPrinter3, item.mPrinter4,
-                             item.mPrinter5, item.mPrinter6, item.mPrinter7, item.mPrinter8,
+    const bool printers[] = {item.mPrinter1, item.mPrinter2,  item.mPrinter3,  item.mPrinter4,
+                             item.mPrinter5, item.mPrinter6,  item.mPrinter7,  item.mPrinter8,
                              item.mPrinter9, item.mPrinter10, item.mPrinter11, item.mPrinter12};
     const bool expected[] = {true, false, true, false, false, false, false, false, false, false, true, false};
     QVERIFY(std::equal(std::begin(printers), std::end(printers), std::begin(expected)));

@@ -11,9 +11,9 @@ tabivo::OrderEntry line(qint64 itemId, double quantity, std::initializer_list<Sl
     entry.mQuantity = quantity;
     int n = 1;
     for (const Slot &slot : modifiers) {
-        tabivo::setModifierSlot(entry, n++,
-                                {slot.id, QString::fromUtf8(slot.name), slot.cost,
-                                 slot.name1 ? QString::fromUtf8(slot.name1) : QString()});
+        tabivo::setModifierSlot(
+            entry, n++,
+            {slot.id, QString::fromUtf8(slot.name), slot.cost, slot.name1 ? QString::fromUtf8(slot.name1) : QString()});
     }
     return entry;
 }
@@ -32,7 +32,10 @@ QStringList describeCart(const QList<tabivo::OrderEntry> &cart, bool withCosts)
                 text += QLatin1Char(':') + (slot.cost ? QString::number(*slot.cost) : QStringLiteral("-"));
             mods << text;
         }
-        lines << QStringLiteral("%1 x%2 [%3]").arg(entry.mMenuItemID.value_or(0)).arg(entry.mQuantity.value_or(0)).arg(mods.join(','));
+        lines << QStringLiteral("%1 x%2 [%3]")
+                     .arg(entry.mMenuItemID.value_or(0))
+                     .arg(entry.mQuantity.value_or(0))
+                     .arg(mods.join(','));
     }
     return lines;
 }

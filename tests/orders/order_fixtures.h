@@ -8,8 +8,8 @@
 #include "order_master.h"
 
 #include <QList>
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 
 #include <initializer_list>
 #include <stdexcept>

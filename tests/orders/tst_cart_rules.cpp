@@ -55,14 +55,15 @@ private slots:
         QTest::newRow("{B, A} merges into {A, B}") << ab << qint64(7) << QList<MenuModifier>{b, a} << 0;
         QTest::newRow("{A} alone is new") << ab << qint64(7) << QList<MenuModifier>{a} << -1;
         QTest::newRow("other item, same modifiers") << ab << qint64(8) << QList<MenuModifier>{a, b} << -1;
-        QTest::newRow("same id, other name") << ab << qint64(7) << QList<MenuModifier>{modifier(1, "A"), modifier(2, "C")} << -1;
+        QTest::newRow("same id, other name")
+            << ab << qint64(7) << QList<MenuModifier>{modifier(1, "A"), modifier(2, "C")} << -1;
         QTest::newRow("cost plays no part") << QList<OrderEntry>{line(7, 1, {{1, "A", 9.5}})} << qint64(7)
                                             << QList<MenuModifier>{modifier(1, "A", 0.5)} << 0;
         QTest::newRow("second line of the item matches")
             << QList<OrderEntry>{line(7, 1, {{1, "A", 0}}), line(8, 1, {{2, "B", 0}}), line(7, 1, {{2, "B", 0}})}
             << qint64(7) << QList<MenuModifier>{b} << 2;
-        QTest::newRow("plain line never a duplicate") << QList<OrderEntry>{line(7, 1)} << qint64(7)
-                                                      << QList<MenuModifier>{} << -1;
+        QTest::newRow("plain line never a duplicate")
+            << QList<OrderEntry>{line(7, 1)} << qint64(7) << QList<MenuModifier>{} << -1;
     }
     void isDuplicate()
     {
@@ -116,8 +117,7 @@ private slots:
     void withModifiersKeepsLaterSlotsAndEmptySelection()
     {
         const OrderEntry held = line(7, 1, {{1, "A", 0}, {2, "B", 0}, {3, "C", 0}});
-        QCOMPARE(slotNames(tabivo::cart::withModifiers(held, {modifier(9, "Z")})),
-                 (QStringList{"Z", "B", "C"}));
+        QCOMPARE(slotNames(tabivo::cart::withModifiers(held, {modifier(9, "Z")})), (QStringList{"Z", "B", "C"}));
         QVERIFY(tabivo::cart::withModifiers(held, {}) == held);
     }
 
@@ -144,7 +144,8 @@ private slots:
 
     void removeSlotTwoOfFourMovesEveryFieldDown()
     {
-        OrderEntry entry = line(7, 1, {{1, "A", 1.0, "a1"}, {2, "B", 2.0, "b1"}, {3, "C", 3.0, "c1"}, {4, "D", 4.0, "d1"}});
+        OrderEntry entry =
+            line(7, 1, {{1, "A", 1.0, "a1"}, {2, "B", 2.0, "b1"}, {3, "C", 3.0, "c1"}, {4, "D", 4.0, "d1"}});
         tabivo::cart::removeModifierSlot(entry, 1);
         const QList<std::tuple<qint64, QString, double, QString>> expected{
             {1, "A", 1.0, "a1"}, {3, "C", 3.0, "c1"}, {4, "D", 4.0, "d1"}};
@@ -203,8 +204,7 @@ private slots:
         QTest::addColumn<double>("sum");
         QTest::newRow("1.5 and 0.5 times 2") << QList<OrderEntry>{line(7, 2, {{1, "A", 1.5}, {2, "B", 0.5}})} << 4.0;
         QTest::newRow("none") << QList<OrderEntry>{line(7, 3)} << 0.0;
-        QTest::newRow("priced note with empty text counts")
-            << QList<OrderEntry>{line(7, 1, {{-1, "", 2.0}})} << 2.0;
+        QTest::newRow("priced note with empty text counts") << QList<OrderEntry>{line(7, 1, {{-1, "", 2.0}})} << 2.0;
     }
     void sumModifiers()
     {
@@ -271,8 +271,8 @@ private slots:
             return e;
         };
         QTest::newRow("empty") << QList<OrderEntry>{} << QList<OrderEntry>{} << 0.0 << 0.0;
-        QTest::newRow("0.1 + 0.2 is exactly 0.3") << QList<OrderEntry>{} << QList<OrderEntry>{amount(0.1), amount(0.2)}
-                                                  << 0.3 << 0.03;
+        QTest::newRow("0.1 + 0.2 is exactly 0.3")
+            << QList<OrderEntry>{} << QList<OrderEntry>{amount(0.1), amount(0.2)} << 0.3 << 0.03;
         QTest::newRow("void lines not counted") << QList<OrderEntry>{amount(5.0), amount(4.0, true)}
                                                 << QList<OrderEntry>{amount(6.0), amount(100.0, true)} << 11.0 << 1.0;
     }

@@ -98,7 +98,8 @@ private slots:
                                         {"orderId":58,"tableId":5}],
                                        [{"orderEntryId":1,"orderId":57},{"orderEntryId":2,"orderId":40},
                                         {"orderEntryId":3,"orderId":57}]])")
-                        .arg(pushedCount).toStdString());
+                        .arg(pushedCount)
+                        .toStdString());
         QCOMPARE(s.master->mOrderID, 57);
         QCOMPARE(s.master->mCustomerCount, count);
         QCOMPARE(entryIds(s.current), (QList<qint64>{1, 3}));
@@ -129,7 +130,8 @@ private slots:
         expected.mCustomerCount = 4;
         QVERIFY(*s.master == expected);
         QVERIFY(s.current.isEmpty());
-        QCOMPARE(console.lines, (QStringList{"begin process listen_getCurrentOrder", "listen_getCurrentOrder.........Done"}));
+        QCOMPARE(console.lines,
+                 (QStringList{"begin process listen_getCurrentOrder", "listen_getCurrentOrder.........Done"}));
     }
 
     void currentOrderWithABadHeaderChangesNothing()
@@ -185,10 +187,11 @@ private slots:
         QTest::newRow("moved to table 9") << R"([57, {"orderId":57,"tableId":9,"customerCount":2},
                                                [{"orderEntryId":5,"orderId":57},{"orderEntryId":6,"orderId":58}]])"
                                           << qint64(9) << QList<qint64>{5};
-        QTest::newRow("no own entries: lines stay") << R"([57, {"orderId":57,"tableId":5}, []])"
-                                                    << qint64(5) << QList<qint64>{1};
-        QTest::newRow("another order: nothing follows") << R"([58, {"orderId":58,"tableId":9}, [{"orderEntryId":5,"orderId":58}]])"
-                                                        << qint64(5) << QList<qint64>{1};
+        QTest::newRow("no own entries: lines stay")
+            << R"([57, {"orderId":57,"tableId":5}, []])" << qint64(5) << QList<qint64>{1};
+        QTest::newRow("another order: nothing follows")
+            << R"([58, {"orderId":58,"tableId":9}, [{"orderEntryId":5,"orderId":58}]])" << qint64(5)
+            << QList<qint64>{1};
     }
     void byIdFollowsTheCurrentOrder()
     {
@@ -214,17 +217,17 @@ private slots:
         QTest::addColumn<int>("slot"); // take-away slot of the current order, -1 for none
         QTest::addColumn<QString>("push");
         QTest::addColumn<qint64>("adopted"); // the current order's id afterwards
-        QTest::newRow("its table") << qint64(5) << -1
-                                   << R"([57, {"orderId":57,"tableId":5,"customerCount":null}, [{"orderEntryId":9,"orderId":57}]])"
+        QTest::newRow("its table") << qint64(
+            5) << -1 << R"([57, {"orderId":57,"tableId":5,"customerCount":null}, [{"orderEntryId":9,"orderId":57}]])"
                                    << qint64(57);
         QTest::newRow("another table") << qint64(5) << -1 << R"([57, {"orderId":57,"tableId":6}, []])" << qint64(0);
-        QTest::newRow("take-away, same slot") << qint64(-100) << 2
-                                              << R"([57, {"orderId":57,"tableId":-100,"taid":2}, [{"orderEntryId":9,"orderId":57}]])"
-                                              << qint64(57);
-        QTest::newRow("take-away, other slot") << qint64(-100) << 2
-                                               << R"([57, {"orderId":57,"tableId":-100,"taid":3}, []])" << qint64(0);
-        QTest::newRow("take-away without a slot") << qint64(-100) << -1
-                                                  << R"([57, {"orderId":57,"tableId":-100}, []])" << qint64(0);
+        QTest::newRow("take-away, same slot")
+            << qint64(-100) << 2 << R"([57, {"orderId":57,"tableId":-100,"taid":2}, [{"orderEntryId":9,"orderId":57}]])"
+            << qint64(57);
+        QTest::newRow("take-away, other slot")
+            << qint64(-100) << 2 << R"([57, {"orderId":57,"tableId":-100,"taid":3}, []])" << qint64(0);
+        QTest::newRow("take-away without a slot")
+            << qint64(-100) << -1 << R"([57, {"orderId":57,"tableId":-100}, []])" << qint64(0);
     }
     void byIdAdoptsTheOrderOfANewlyOpenedTable()
     {

@@ -85,13 +85,20 @@ private slots:
         QTest::addColumn<std::optional<qint64>>("count");
         QTest::addColumn<QList<TableMaster>>("tables");
         QTest::addColumn<std::optional<qint64>>("sent");
-        QTest::newRow("0 takes the table's 4") << std::optional<qint64>(0) << QList<TableMaster>{table(5, "4")} << std::optional<qint64>(4);
-        QTest::newRow("empty reserved1 leaves 0") << std::optional<qint64>(0) << QList<TableMaster>{table(5, "")} << std::optional<qint64>(0);
-        QTest::newRow("text that is no number leaves 0") << std::optional<qint64>(0) << QList<TableMaster>{table(5, "four")} << std::optional<qint64>(0);
-        QTest::newRow("two tables with the id leave 0") << std::optional<qint64>(0) << QList<TableMaster>{table(5, "4"), table(5, "6")} << std::optional<qint64>(0);
-        QTest::newRow("no table leaves 0") << std::optional<qint64>(0) << QList<TableMaster>{table(6, "4")} << std::optional<qint64>(0);
-        QTest::newRow("an entered count stays") << std::optional<qint64>(2) << QList<TableMaster>{table(5, "4")} << std::optional<qint64>(2);
-        QTest::newRow("an absent count stays absent") << std::optional<qint64>() << QList<TableMaster>{table(5, "4")} << std::optional<qint64>();
+        QTest::newRow("0 takes the table's 4")
+            << std::optional<qint64>(0) << QList<TableMaster>{table(5, "4")} << std::optional<qint64>(4);
+        QTest::newRow("empty reserved1 leaves 0")
+            << std::optional<qint64>(0) << QList<TableMaster>{table(5, "")} << std::optional<qint64>(0);
+        QTest::newRow("text that is no number leaves 0")
+            << std::optional<qint64>(0) << QList<TableMaster>{table(5, "four")} << std::optional<qint64>(0);
+        QTest::newRow("two tables with the id leave 0")
+            << std::optional<qint64>(0) << QList<TableMaster>{table(5, "4"), table(5, "6")} << std::optional<qint64>(0);
+        QTest::newRow("no table leaves 0")
+            << std::optional<qint64>(0) << QList<TableMaster>{table(6, "4")} << std::optional<qint64>(0);
+        QTest::newRow("an entered count stays")
+            << std::optional<qint64>(2) << QList<TableMaster>{table(5, "4")} << std::optional<qint64>(2);
+        QTest::newRow("an absent count stays absent")
+            << std::optional<qint64>() << QList<TableMaster>{table(5, "4")} << std::optional<qint64>();
     }
     void customerCountFromTheTable()
     {
@@ -129,16 +136,14 @@ private slots:
         grown.mQuantity = 5.0;
         OrderEntry twin = a; // same item, entered in the same millisecond
         QTest::newRow("all sent") << QList<OrderEntry>{a, b} << QList<OrderEntry>{a, b} << Items{};
-        QTest::newRow("added since stays") << QList<OrderEntry>{a, b} << QList<OrderEntry>{a, b, c}
-                                           << Items{{9, 1.0}};
-        QTest::newRow("stamped with the order id still goes") << QList<OrderEntry>{a} << QList<OrderEntry>{stamped}
-                                                              << Items{};
-        QTest::newRow("grown since: the added quantity stays") << QList<OrderEntry>{b} << QList<OrderEntry>{grown}
-                                                               << Items{{8, 3.0}};
-        QTest::newRow("cart cleared meanwhile") << QList<OrderEntry>{a, b} << QList<OrderEntry>{}
-                                                << Items{};
-        QTest::newRow("one sent, its twin stays") << QList<OrderEntry>{a} << QList<OrderEntry>{a, twin}
-                                                  << Items{{7, 1.0}};
+        QTest::newRow("added since stays") << QList<OrderEntry>{a, b} << QList<OrderEntry>{a, b, c} << Items{{9, 1.0}};
+        QTest::newRow("stamped with the order id still goes")
+            << QList<OrderEntry>{a} << QList<OrderEntry>{stamped} << Items{};
+        QTest::newRow("grown since: the added quantity stays")
+            << QList<OrderEntry>{b} << QList<OrderEntry>{grown} << Items{{8, 3.0}};
+        QTest::newRow("cart cleared meanwhile") << QList<OrderEntry>{a, b} << QList<OrderEntry>{} << Items{};
+        QTest::newRow("one sent, its twin stays")
+            << QList<OrderEntry>{a} << QList<OrderEntry>{a, twin} << Items{{7, 1.0}};
     }
     void removeSentLines()
     {

@@ -80,7 +80,7 @@ public:
     {
         Vantro15Store &store = *fixture.store;
         return store.isConnected() && store.menuItems().size() >= 3 && !store.tableMasters().isEmpty()
-               && fixture.console.lines.contains("end get full dataSet");
+            && fixture.console.lines.contains("end get full dataSet");
     }
     const MenuItem &item(int i) const { return fixture.store->menuItems().at(i); }
 

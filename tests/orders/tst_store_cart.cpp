@@ -23,7 +23,6 @@ struct Addition
     Picks picks;
 };
 
-
 } // namespace
 
 Q_DECLARE_METATYPE(QList<Addition>)

@@ -28,7 +28,10 @@ QStringList describe(const QList<OrderEntry> &cart)
     return fixtures::describeCart(cart, true);
 }
 
-int errorLines(const fixtures::StoreHarness &h) { return h.console.count("****** "); }
+int errorLines(const fixtures::StoreHarness &h)
+{
+    return h.console.count("****** ");
+}
 
 } // namespace
 
@@ -44,12 +47,15 @@ private slots:
         QTest::addColumn<bool>("done");
         QTest::addColumn<QStringList>("cart");
         const QStringList before{"7 x1 []", "8 x1 []"};
-        QTest::newRow("item in the cart merges and moves last") << qint64(7) << 2.0 << false << true << QStringList{"8 x1 []", "7 x3 []"};
-        QTest::newRow("with the picked modifiers") << qint64(8) << 1.0 << true << true << QStringList{"7 x1 []", "8 x1 []", "8 x1 [1:A:1]"};
+        QTest::newRow("item in the cart merges and moves last")
+            << qint64(7) << 2.0 << false << true << QStringList{"8 x1 []", "7 x3 []"};
+        QTest::newRow("with the picked modifiers")
+            << qint64(8) << 1.0 << true << true << QStringList{"7 x1 []", "8 x1 []", "8 x1 [1:A:1]"};
         QTest::newRow("no such item") << qint64(42) << 1.0 << false << false << before;
         QTest::newRow("quantity 0") << qint64(7) << 0.0 << false << false << before;
         QTest::newRow("negative quantity") << qint64(7) << -1.0 << false << false << before;
-        QTest::newRow("quantity NaN") << qint64(7) << std::numeric_limits<double>::quiet_NaN() << false << false << before;
+        QTest::newRow("quantity NaN") << qint64(7) << std::numeric_limits<double>::quiet_NaN() << false << false
+                                      << before;
     }
     void addItemToCart()
     {

@@ -61,8 +61,9 @@ private slots:
     void byIdNullHeaderRemovesTheOrder()
     {
         fixtures::StoreHarness h;
-        h.push(&Vantro15Store::listen_getCurrentOrders,
-               R"([[{"orderId":57},{"orderId":58}], [{"orderEntryId":1,"orderId":57},{"orderEntryId":2,"orderId":58}]])");
+        h.push(
+            &Vantro15Store::listen_getCurrentOrders,
+            R"([[{"orderId":57},{"orderId":58}], [{"orderEntryId":1,"orderId":57},{"orderEntryId":2,"orderId":58}]])");
         h.push(&Vantro15Store::listen_OrderRefreshById, "[57, null, null]");
         QCOMPARE(h.store->orderMasters().size(), 1);
         QCOMPARE(h.store->orderEntries().size(), 1);

@@ -91,26 +91,66 @@ private slots:
         QTest::addColumn<QString>("method");
         QTest::addColumn<QString>("args");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("unknown method") << "fetchEverything" << "[]" << "does not exist";
-        QTest::newRow("too few") << "openTable" << "[5]" << "expected 2";
-        QTest::newRow("too many") << "getEmployee" << "[1]" << "expected 0";
-        QTest::newRow("text for integer") << "openTable" << "[\"5\",true]" << "must be an integer, got text";
-        QTest::newRow("real for integer") << "moveTable" << "[2,5.0]" << "must be an integer, got real";
-        QTest::newRow("unknown table") << "openTable" << "[999,true]" << "no table 999";
-        QTest::newRow("call kind") << "callStaff" << "[5,true,2]" << "kind";
-        QTest::newRow("ban text") << "banItemGroup" << "[5,\"yes\"]" << "banTable";
-        QTest::newRow("unknown group") << "setItemBanGroup" << "[77,true]" << "no menu group 77";
-        QTest::newRow("flag as number") << "getTables" << "[0]" << "truth value";
-        QTest::newRow("move a free table") << "moveTable" << "[5,6]" << "not open";
-        QTest::newRow("header not JSON") << "sendOrder" << "[\"{\",\"[]\"]" << "not JSON";
-        QTest::newRow("header kind") << "sendOrder" << "[\"{\\\"tableId\\\":\\\"5\\\"}\",\"[]\"]" << "tableId";
-        QTest::newRow("entry kind") << "sendOrder" << "[\"{\\\"tableId\\\":5}\",\"[{\\\"quantity\\\":\\\"2\\\"}]\"]" << "entry 1";
-        QTest::newRow("truth for a real") << "sendOrder" << "[\"{\\\"tableId\\\":5}\",\"[{\\\"quantity\\\":true}]\"]" << "entry 1";
-        QTest::newRow("no lines") << "sendOrder" << "[\"{\\\"tableId\\\":5}\",\"[]\"]" << "no lines";
-        QTest::newRow("order not open") << "sendOrder" << "[\"{\\\"orderId\\\":4242,\\\"tableId\\\":5}\",\"[{\\\"quantity\\\":1.0}]\"]" << "not open";
-        QTest::newRow("serve unknown entry") << "setServeOrder" << "[\"[{\\\"orderEntryId\\\":9}]\",true]" << "no open order entry 9";
-        QTest::newRow("checkout wrong table") << "deliveryCheckOut" << "[1001,5,\"Other\"]" << "another table";
-        QTest::newRow("negative minutes") << "lastOrder" << "[true,-1]" << "minutes";
+        QTest::newRow("unknown method") << "fetchEverything"
+                                        << "[]"
+                                        << "does not exist";
+        QTest::newRow("too few") << "openTable"
+                                 << "[5]"
+                                 << "expected 2";
+        QTest::newRow("too many") << "getEmployee"
+                                  << "[1]"
+                                  << "expected 0";
+        QTest::newRow("text for integer") << "openTable"
+                                          << "[\"5\",true]"
+                                          << "must be an integer, got text";
+        QTest::newRow("real for integer") << "moveTable"
+                                          << "[2,5.0]"
+                                          << "must be an integer, got real";
+        QTest::newRow("unknown table") << "openTable"
+                                       << "[999,true]"
+                                       << "no table 999";
+        QTest::newRow("call kind") << "callStaff"
+                                   << "[5,true,2]"
+                                   << "kind";
+        QTest::newRow("ban text") << "banItemGroup"
+                                  << "[5,\"yes\"]"
+                                  << "banTable";
+        QTest::newRow("unknown group") << "setItemBanGroup"
+                                       << "[77,true]"
+                                       << "no menu group 77";
+        QTest::newRow("flag as number") << "getTables"
+                                        << "[0]"
+                                        << "truth value";
+        QTest::newRow("move a free table") << "moveTable"
+                                           << "[5,6]"
+                                           << "not open";
+        QTest::newRow("header not JSON") << "sendOrder"
+                                         << "[\"{\",\"[]\"]"
+                                         << "not JSON";
+        QTest::newRow("header kind") << "sendOrder"
+                                     << "[\"{\\\"tableId\\\":\\\"5\\\"}\",\"[]\"]"
+                                     << "tableId";
+        QTest::newRow("entry kind") << "sendOrder"
+                                    << "[\"{\\\"tableId\\\":5}\",\"[{\\\"quantity\\\":\\\"2\\\"}]\"]"
+                                    << "entry 1";
+        QTest::newRow("truth for a real") << "sendOrder"
+                                          << "[\"{\\\"tableId\\\":5}\",\"[{\\\"quantity\\\":true}]\"]"
+                                          << "entry 1";
+        QTest::newRow("no lines") << "sendOrder"
+                                  << "[\"{\\\"tableId\\\":5}\",\"[]\"]"
+                                  << "no lines";
+        QTest::newRow("order not open") << "sendOrder"
+                                        << "[\"{\\\"orderId\\\":4242,\\\"tableId\\\":5}\",\"[{\\\"quantity\\\":1.0}]\"]"
+                                        << "not open";
+        QTest::newRow("serve unknown entry") << "setServeOrder"
+                                             << "[\"[{\\\"orderEntryId\\\":9}]\",true]"
+                                             << "no open order entry 9";
+        QTest::newRow("checkout wrong table") << "deliveryCheckOut"
+                                              << "[1001,5,\"Other\"]"
+                                              << "another table";
+        QTest::newRow("negative minutes") << "lastOrder"
+                                          << "[true,-1]"
+                                          << "minutes";
     }
 
     void badArgumentsAreRefusedWithoutChange()
@@ -152,8 +192,9 @@ private slots:
 
     void firstSendCreatesTheOrderAndLaterSendsAddLines()
     {
-        const json::Value first = call("sendOrder", sendOrderArgs(orderHeader(0, freeTable, 3),
-                                                                  {orderLine(203, 1.0, 24.9), orderLine(601, 2.0, 4.5)}));
+        const json::Value first =
+            call("sendOrder",
+                 sendOrderArgs(orderHeader(0, freeTable, 3), {orderLine(203, 1.0, 24.9), orderLine(601, 2.0, 4.5)}));
         QVERIFY(first.isInt());
         const std::int64_t orderId = first.toInt();
         QVERIFY(orderId > 1002);

@@ -5,15 +5,15 @@
 #include <best_seller.h>
 #include <best_seller_group.h>
 #include <employee.h>
+#include <large_data.h>
 #include <menu_group.h>
 #include <menu_item.h>
 #include <menu_item_required_modifier.h>
 #include <menu_modifier.h>
 #include <order_entry.h>
 #include <order_master.h>
-#include <large_data.h>
-#include <pos_state.h>
 #include <pos_methods.h>
+#include <pos_state.h>
 #include <record_error.h>
 #include <record_fields.h>
 #include <table_group.h>
@@ -150,15 +150,20 @@ private slots:
         QCOMPARE(tagged("counterOnly"), 1);
         QVERIFY(countWhere(data.menuGroups, [](const json::Value &g) { return boolField(g, "hideName"); }) >= 1);
         QVERIFY(countWhere(data.menuItems, [](const json::Value &i) { return boolField(i, "outOfStock"); }) >= 2);
-        QVERIFY(countWhere(data.menuItems, [](const json::Value &i) {
-                    return MenuItem::fromJson(i).mLargeMenuImage.startsWith("\x89PNG");
-                }) == int(data.menuItems.size()));
-        QVERIFY(countWhere(data.requiredModifiers, [](const json::Value &r) { return boolField(r, "isLoopLevel"); }) >= 1);
-        QVERIFY(countWhere(data.requiredModifiers, [](const json::Value &r) { return intField(r, "requiredLevel", 0) == 2; }) >= 2);
+        QVERIFY(
+            countWhere(data.menuItems,
+                       [](const json::Value &i) { return MenuItem::fromJson(i).mLargeMenuImage.startsWith("\x89PNG"); })
+            == int(data.menuItems.size()));
+        QVERIFY(countWhere(data.requiredModifiers, [](const json::Value &r) { return boolField(r, "isLoopLevel"); })
+                >= 1);
+        QVERIFY(countWhere(data.requiredModifiers,
+                           [](const json::Value &r) { return intField(r, "requiredLevel", 0) == 2; })
+                >= 2);
         QCOMPARE(countWhere(data.employees, [](const json::Value &e) { return boolField(e, "inactive"); }), 1);
         for (int printer = 1; printer <= 6; ++printer) {
             const std::string key = "printer" + std::to_string(printer);
-            QVERIFY2(countWhere(data.menuItems, [&](const json::Value &i) { return boolField(i, key); }) > 0, key.c_str());
+            QVERIFY2(countWhere(data.menuItems, [&](const json::Value &i) { return boolField(i, key); }) > 0,
+                     key.c_str());
         }
     }
 

@@ -44,8 +44,7 @@ private slots:
 
         QPointer<QObject> before = window->findChild<QObject *>(QStringLiteral("mainApp"));
         QVERIFY(before);
-        QObject *storeBefore = engine.singletonInstance<QObject *>(
-            qmlTypeId("Tabivo.Core", 1, 0, "Store"));
+        QObject *storeBefore = engine.singletonInstance<QObject *>(qmlTypeId("Tabivo.Core", 1, 0, "Store"));
         m_shell.restart();
         QTRY_VERIFY(before.isNull());
         QObject *after = window->findChild<QObject *>(QStringLiteral("mainApp"));
@@ -66,7 +65,8 @@ private slots:
                 property var seen: []
                 property string combined: Store.appType + "/" + Store.kioskTable
                 onCombinedChanged: seen.push(combined)
-            })", QUrl());
+            })",
+                          QUrl());
         std::unique_ptr<QObject> object(component.create());
         QVERIFY2(object, qPrintable(component.errorString()));
         m_store->changeAppType(int(tabivo::App_type::staffOrder));

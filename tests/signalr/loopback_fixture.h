@@ -17,7 +17,11 @@ namespace json = tabivo::json;
 // Every JSON kind, with an integer and a real of the same value side by side.
 inline json::Array everyKind()
 {
-    return {json::Value(), json::Value(true), json::Value(7), json::Value(7.0), json::Value("tëxt \"q\"\n"),
+    return {json::Value(),
+            json::Value(true),
+            json::Value(7),
+            json::Value(7.0),
+            json::Value("tëxt \"q\"\n"),
             json::Value(json::Array{json::Value(1), json::Value(2.5)}),
             json::Value(json::Object{{"b", json::Value(1)}, {"a", json::Value(json::Array{})}})};
 }
@@ -32,19 +36,16 @@ inline json::Array owned(const json::DomArray &args)
 
 struct Fixture
 {
-    explicit Fixture(TransportTypes transports = allTransports,
-                     std::shared_ptr<TimerSource> timers = {})
+    explicit Fixture(TransportTypes transports = allTransports, std::shared_ptr<TimerSource> timers = {})
         : server(QStringLiteral("/core/vantro"), timers)
     {
         server.on(QStringLiteral("Add"), [](const QString &, const json::DomArray &args) {
             return json::Value(std::int64_t(args.at(0).get_int64().value()) + args.at(1).get_int64().value());
         });
-        server.on(QStringLiteral("Fail"), [](const QString &, const json::DomArray &) -> json::Value {
-            throw HubError("Bad input");
-        });
-        server.on(QStringLiteral("Echo"), [](const QString &, const json::DomArray &args) {
-            return json::Value(owned(args));
-        });
+        server.on(QStringLiteral("Fail"),
+                  [](const QString &, const json::DomArray &) -> json::Value { throw HubError("Bad input"); });
+        server.on(QStringLiteral("Echo"),
+                  [](const QString &, const json::DomArray &args) { return json::Value(owned(args)); });
         QVERIFY(server.listen());
         client = std::make_unique<HubConnection>(
             QUrl(QStringLiteral("http://127.0.0.1:%1/core/vantro").arg(server.port())), timers);

@@ -13,12 +13,14 @@ struct ScriptedClient
 {
     ScriptedClient()
     {
-        client.setConnector([this](const QUrl &, tabivo::signalr::CancelToken) -> QCoro::Task<std::unique_ptr<tabivo::signalr::Transport>> {
-            auto fake = std::make_unique<FakeTransport>(wire);
-            fake->keepsAlive = keepsAlive;
-            transport = fake.get();
-            co_return fake;
-        });
+        client.setConnector(
+            [this](const QUrl &,
+                   tabivo::signalr::CancelToken) -> QCoro::Task<std::unique_ptr<tabivo::signalr::Transport>> {
+                auto fake = std::make_unique<FakeTransport>(wire);
+                fake->keepsAlive = keepsAlive;
+                transport = fake.get();
+                co_return fake;
+            });
     }
 
     // Starts, answers the handshake with `answer` and returns the start's failure (empty on success).
@@ -46,8 +48,7 @@ struct ScriptedClient
 
     QByteArrayList sentRecords() const { return wire->records(); }
 
-    std::shared_ptr<tabivo::signalr::ManualTimerSource> timers =
-        std::make_shared<tabivo::signalr::ManualTimerSource>();
+    std::shared_ptr<tabivo::signalr::ManualTimerSource> timers = std::make_shared<tabivo::signalr::ManualTimerSource>();
     tabivo::signalr::HubConnection client{QUrl(QStringLiteral("http://fake/hub")), timers};
     QPointer<FakeTransport> transport;
     std::shared_ptr<FakeWire> wire = std::make_shared<FakeWire>();

@@ -112,8 +112,8 @@ void TestHubConnection::handshakeFailures_data()
     QTest::addColumn<QByteArray>("answer");
     QTest::addColumn<QString>("failure");
     QTest::newRow("error") << QByteArray("{\"error\":\"nope\"}\x1e") << "Server returned handshake error: nope";
-    QTest::newRow("typed message") << QByteArray("{\"type\":6}\x1e")
-                                   << "Error parsing handshake response: Expected a handshake response from the server.";
+    QTest::newRow("typed message") << QByteArray(
+        "{\"type\":6}\x1e") << "Error parsing handshake response: Expected a handshake response from the server.";
     QTest::newRow("not JSON") << QByteArray("hello\x1e") << "Error parsing handshake response: Invalid JSON: ";
 }
 
@@ -148,8 +148,10 @@ void TestHubConnection::closeMessageFailsPendingInvocations_data()
     QTest::addColumn<QString>("reason");
     QTest::addColumn<QString>("pendingError");
     QTest::newRow("with error") << QByteArray("{\"type\":7,\"error\":\"boom\",\"allowReconnect\":true}\x1e")
-                                << "Server returned an error on close: boom" << "Server returned an error on close: boom";
-    QTest::newRow("clean") << QByteArray("{\"type\":7}\x1e") << QString() << QString::fromUtf8(texts::invocationCanceled);
+                                << "Server returned an error on close: boom"
+                                << "Server returned an error on close: boom";
+    QTest::newRow("clean") << QByteArray("{\"type\":7}\x1e") << QString()
+                           << QString::fromUtf8(texts::invocationCanceled);
 }
 
 void TestHubConnection::closeMessageFailsPendingInvocations()
@@ -186,7 +188,8 @@ void TestHubConnection::completionVariants_data()
 {
     QTest::addColumn<QByteArray>("completion");
     QTest::addColumn<QString>("result"); // written back as JSON, or the error text
-    QTest::newRow("result") << QByteArray("{\"type\":3,\"invocationId\":\"0\",\"result\":{\"a\":5.0}}") << "{\"a\":5.0}";
+    QTest::newRow("result") << QByteArray("{\"type\":3,\"invocationId\":\"0\",\"result\":{\"a\":5.0}}")
+                            << "{\"a\":5.0}";
     QTest::newRow("null result") << QByteArray("{\"type\":3,\"invocationId\":\"0\",\"result\":null}") << "null";
     QTest::newRow("no result") << QByteArray("{\"invocationId\":\"0\",\"type\":3}") << "null";
     QTest::newRow("error") << QByteArray("{\"type\":3,\"invocationId\":\"0\",\"error\":\"nope\"}") << "error: nope";
@@ -241,10 +244,13 @@ void TestHubConnection::clientResults_data()
     QTest::addColumn<int>("behaviour");
     QTest::addColumn<QByteArray>("reply");
     QTest::newRow("value") << 0 << QByteArray("{\"type\":3,\"invocationId\":\"s1\",\"result\":42}");
-    QTest::newRow("nothing") << 1 << QByteArray("{\"type\":3,\"invocationId\":\"s1\",\"error\":\"Client didn't provide a result.\"}");
+    QTest::newRow("nothing")
+        << 1 << QByteArray("{\"type\":3,\"invocationId\":\"s1\",\"error\":\"Client didn't provide a result.\"}");
     QTest::newRow("throws") << 2 << QByteArray("{\"type\":3,\"invocationId\":\"s1\",\"error\":\"nope\"}");
-    QTest::newRow("two values") << 3 << QByteArray("{\"type\":3,\"invocationId\":\"s1\",\"error\":\"Client provided multiple results.\"}");
-    QTest::newRow("plain handler") << 4 << QByteArray("{\"type\":3,\"invocationId\":\"s1\",\"error\":\"Client didn't provide a result.\"}");
+    QTest::newRow("two values")
+        << 3 << QByteArray("{\"type\":3,\"invocationId\":\"s1\",\"error\":\"Client provided multiple results.\"}");
+    QTest::newRow("plain handler")
+        << 4 << QByteArray("{\"type\":3,\"invocationId\":\"s1\",\"error\":\"Client didn't provide a result.\"}");
 }
 
 void TestHubConnection::clientResults()
@@ -278,7 +284,8 @@ void TestHubConnection::throwingHandlerKeepsConnection()
     s.client.on(QStringLiteral("bad"), [](const json::DomArray &) { throw std::runtime_error("broken record"); });
     s.client.on(QStringLiteral("good"), [&](const json::DomArray &) { ++later; });
     QCOMPARE(s.startWith(), QString());
-    s.deliver("{\"type\":1,\"target\":\"bad\",\"arguments\":[]}\x1e{\"type\":1,\"target\":\"good\",\"arguments\":[]}\x1e");
+    s.deliver(
+        "{\"type\":1,\"target\":\"bad\",\"arguments\":[]}\x1e{\"type\":1,\"target\":\"good\",\"arguments\":[]}\x1e");
     QCOMPARE(failed.size(), 1);
     QCOMPARE(failed.at(0).at(1).toString(), QStringLiteral("broken record"));
     QCOMPARE(later, 1);
@@ -291,7 +298,8 @@ void TestHubConnection::handlerNamesIgnoreCase()
     int calls = 0;
     s.client.on(QStringLiteral("sayHello"), [&](const json::DomArray &) { ++calls; });
     QCOMPARE(s.startWith(), QString());
-    s.deliver("{\"type\":1,\"target\":\"SAYHELLO\",\"arguments\":[]}\x1e{\"type\":1,\"target\":\"sayhello\",\"arguments\":[]}\x1e");
+    s.deliver("{\"type\":1,\"target\":\"SAYHELLO\",\"arguments\":[]}\x1e{\"type\":1,\"target\":\"sayhello\","
+              "\"arguments\":[]}\x1e");
     QCOMPARE(calls, 2);
     s.client.remove(QStringLiteral("SayHello"));
     s.deliver("{\"type\":1,\"target\":\"sayHello\",\"arguments\":[]}\x1e");
@@ -306,12 +314,19 @@ void TestHubConnection::malformedRecordsClose_data()
     QTest::newRow("not an object") << QByteArray("[1]") << "Invalid payload: a record must be a JSON object.";
     QTest::newRow("type as text") << QByteArray("{\"type\":\"6\"}") << "Invalid payload.";
     QTest::newRow("no type") << QByteArray("{}") << "Invalid payload.";
-    QTest::newRow("invocation without target") << QByteArray("{\"type\":1,\"arguments\":[]}") << "Invalid payload for Invocation message.";
-    QTest::newRow("arguments not an array") << QByteArray("{\"type\":1,\"target\":\"a\",\"arguments\":{}}") << "Invalid payload for Invocation message.";
-    QTest::newRow("empty invocation id") << QByteArray("{\"type\":1,\"target\":\"a\",\"arguments\":[],\"invocationId\":\"\"}") << "Invalid payload for Invocation message.";
-    QTest::newRow("stream item without item") << QByteArray("{\"type\":2,\"invocationId\":\"1\"}") << "Invalid payload for StreamItem message.";
-    QTest::newRow("completion without id") << QByteArray("{\"type\":3,\"result\":1}") << "Invalid payload for Completion message.";
-    QTest::newRow("result and error") << QByteArray("{\"type\":3,\"invocationId\":\"0\",\"result\":1,\"error\":\"x\"}") << "Invalid payload for Completion message.";
+    QTest::newRow("invocation without target")
+        << QByteArray("{\"type\":1,\"arguments\":[]}") << "Invalid payload for Invocation message.";
+    QTest::newRow("arguments not an array")
+        << QByteArray("{\"type\":1,\"target\":\"a\",\"arguments\":{}}") << "Invalid payload for Invocation message.";
+    QTest::newRow("empty invocation id") << QByteArray(
+        "{\"type\":1,\"target\":\"a\",\"arguments\":[],\"invocationId\":\"\"}")
+                                         << "Invalid payload for Invocation message.";
+    QTest::newRow("stream item without item")
+        << QByteArray("{\"type\":2,\"invocationId\":\"1\"}") << "Invalid payload for StreamItem message.";
+    QTest::newRow("completion without id")
+        << QByteArray("{\"type\":3,\"result\":1}") << "Invalid payload for Completion message.";
+    QTest::newRow("result and error") << QByteArray("{\"type\":3,\"invocationId\":\"0\",\"result\":1,\"error\":\"x\"}")
+                                      << "Invalid payload for Completion message.";
     QTest::newRow("ack without sequence") << QByteArray("{\"type\":8}") << "Invalid SequenceId for Ack message.";
     QTest::newRow("empty record") << QByteArray("") << "Invalid JSON: ";
 }

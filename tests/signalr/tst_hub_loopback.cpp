@@ -58,7 +58,8 @@ void TestHubLoopback::roundTrip()
     QCOMPARE(failureOf(f.client->invoke(QStringLiteral("Fail"), {})),
              QStringLiteral("An unexpected error occurred invoking 'Fail' on the server. HubException: Bad input"));
     QCOMPARE(failureOf(f.client->invoke(QStringLiteral("Missing"), {})),
-             QStringLiteral("Failed to invoke 'Missing' due to an error on the server. HubException: Method does not exist."));
+             QStringLiteral(
+                 "Failed to invoke 'Missing' due to an error on the server. HubException: Method does not exist."));
     QCOMPARE(f.client->state(), HubConnectionState::Connected);
 }
 
@@ -144,8 +145,9 @@ void TestHubLoopback::failsWhenNoTransportIsAllowed()
     Fixture f(TransportType::WebSockets);
     f.server.setTransports(TransportType::LongPolling);
     const QString failure = failureOf(f.client->start());
-    QVERIFY2(failure.startsWith(QStringLiteral("Unable to connect to the server with any of the available transports.")),
-             qPrintable(failure));
+    QVERIFY2(
+        failure.startsWith(QStringLiteral("Unable to connect to the server with any of the available transports.")),
+        qPrintable(failure));
     QCOMPARE(f.client->state(), HubConnectionState::Disconnected);
 }
 

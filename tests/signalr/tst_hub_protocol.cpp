@@ -97,13 +97,17 @@ void TestHubProtocol::writtenRecords_data()
     QTest::addColumn<QByteArray>("written");
     QTest::addColumn<QByteArray>("expected");
     const auto bytes = [](const std::string &text) { return QByteArray::fromStdString(text); };
-    QTest::newRow("handshake") << bytes(protocol::handshakeRequest()) << QByteArray("{\"protocol\":\"json\",\"version\":1}\x1e");
+    QTest::newRow("handshake") << bytes(protocol::handshakeRequest())
+                               << QByteArray("{\"protocol\":\"json\",\"version\":1}\x1e");
     QTest::newRow("ping") << bytes(protocol::ping()) << QByteArray("{\"type\":6}\x1e");
     QTest::newRow("close") << bytes(protocol::close()) << QByteArray("{\"type\":7}\x1e");
-    QTest::newRow("close with error") << bytes(protocol::close("a \"b\"", true))
-                                      << QByteArray("{\"type\":7,\"error\":\"a \\\"b\\\"\",\"allowReconnect\":true}\x1e");
-    QTest::newRow("invocation") << bytes(protocol::invocation("0", QStringLiteral("sendOrder"), {json::Value(5.0), json::Value(5), json::Value("\x1e")}))
-                                << QByteArray("{\"type\":1,\"invocationId\":\"0\",\"target\":\"sendOrder\",\"arguments\":[5.0,5,\"\\u001e\"]}\x1e");
+    QTest::newRow("close with error") << bytes(protocol::close(
+        "a \"b\"", true)) << QByteArray("{\"type\":7,\"error\":\"a \\\"b\\\"\",\"allowReconnect\":true}\x1e");
+    QTest::newRow("invocation")
+        << bytes(protocol::invocation("0", QStringLiteral("sendOrder"),
+                                      {json::Value(5.0), json::Value(5), json::Value("\x1e")}))
+        << QByteArray(
+               "{\"type\":1,\"invocationId\":\"0\",\"target\":\"sendOrder\",\"arguments\":[5.0,5,\"\\u001e\"]}\x1e");
     QTest::newRow("send") << bytes(protocol::invocation({}, QStringLiteral("Fire"), {}))
                           << QByteArray("{\"type\":1,\"target\":\"Fire\",\"arguments\":[]}\x1e");
     QTest::newRow("completion") << bytes(protocol::completionResult("7", json::Value()))
@@ -122,10 +126,15 @@ void TestHubProtocol::negotiateUrls_data()
     QTest::addColumn<QString>("hub");
     QTest::addColumn<QString>("negotiate");
     QTest::addColumn<QString>("connect");
-    QTest::newRow("plain") << "http://h:8090/core/vantro" << "http://h:8090/core/vantro/negotiate?negotiateVersion=1"
+    QTest::newRow("plain") << "http://h:8090/core/vantro"
+                           << "http://h:8090/core/vantro/negotiate?negotiateVersion=1"
                            << "http://h:8090/core/vantro?id=T-1_x";
-    QTest::newRow("query") << "http://h/hub?x=1" << "http://h/hub/negotiate?x=1&negotiateVersion=1" << "http://h/hub?x=1&id=T-1_x";
-    QTest::newRow("trailing slash") << "http://h/hub/" << "http://h/hub/negotiate?negotiateVersion=1" << "http://h/hub/?id=T-1_x";
+    QTest::newRow("query") << "http://h/hub?x=1"
+                           << "http://h/hub/negotiate?x=1&negotiateVersion=1"
+                           << "http://h/hub?x=1&id=T-1_x";
+    QTest::newRow("trailing slash") << "http://h/hub/"
+                                    << "http://h/hub/negotiate?negotiateVersion=1"
+                                    << "http://h/hub/?id=T-1_x";
 }
 
 void TestHubProtocol::negotiateUrls()
@@ -141,18 +150,24 @@ void TestHubProtocol::negotiateBodies_data()
 {
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QString>("outcome"); // id/token/transports, or the error
-    QTest::newRow("v1") << QByteArray("{\"negotiateVersion\":1,\"connectionId\":\"pub\",\"connectionToken\":\"tok\",\"extra\":{},"
-                                      "\"availableTransports\":[{\"transport\":\"WebSockets\",\"transferFormats\":[\"Text\"]}]}")
+    QTest::newRow("v1") << QByteArray(
+        "{\"negotiateVersion\":1,\"connectionId\":\"pub\",\"connectionToken\":\"tok\",\"extra\":{},"
+        "\"availableTransports\":[{\"transport\":\"WebSockets\",\"transferFormats\":[\"Text\"]}]}")
                         << "pub/tok/WebSockets";
-    QTest::newRow("v0 uses the id") << QByteArray("{\"connectionId\":\"v0-id\",\"availableTransports\":[{\"transport\":\"LongPolling\",\"transferFormats\":[\"Text\"]}]}")
+    QTest::newRow("v0 uses the id") << QByteArray("{\"connectionId\":\"v0-id\",\"availableTransports\":[{\"transport\":"
+                                                  "\"LongPolling\",\"transferFormats\":[\"Text\"]}]}")
                                     << "v0-id/v0-id/LongPolling";
-    QTest::newRow("error") << QByteArray("{\"error\":\"This connection is not allowed.\"}") << "This connection is not allowed.";
-    QTest::newRow("v1 without token") << QByteArray("{\"negotiateVersion\":1,\"connectionId\":\"pub\",\"availableTransports\":[{}]}")
+    QTest::newRow("error") << QByteArray("{\"error\":\"This connection is not allowed.\"}")
+                           << "This connection is not allowed.";
+    QTest::newRow("v1 without token") << QByteArray(
+        "{\"negotiateVersion\":1,\"connectionId\":\"pub\",\"availableTransports\":[{}]}")
                                       << "The negotiate response has no connection id or token.";
-    QTest::newRow("no transports") << QByteArray("{\"negotiateVersion\":1,\"connectionId\":\"a\",\"connectionToken\":\"b\",\"availableTransports\":[]}")
+    QTest::newRow("no transports") << QByteArray(
+        "{\"negotiateVersion\":1,\"connectionId\":\"a\",\"connectionToken\":\"b\",\"availableTransports\":[]}")
                                    << "The negotiate response has no available transports.";
     QTest::newRow("classic server") << QByteArray("{\"ProtocolVersion\":\"1.5\"}")
-                                    << "Detected a connection attempt to an ASP.NET SignalR Server. This client only supports connecting to an ASP.NET Core SignalR Server.";
+                                    << "Detected a connection attempt to an ASP.NET SignalR Server. This client only "
+                                       "supports connecting to an ASP.NET Core SignalR Server.";
     QTest::newRow("not JSON") << QByteArray("<html>") << "The negotiate response is not a JSON object: ";
 }
 
@@ -162,7 +177,8 @@ void TestHubProtocol::negotiateBodies()
     QFETCH(QString, outcome);
     try {
         const auto response = parseNegotiateResponse(body, QUrl(QStringLiteral("http://h/hub")));
-        QCOMPARE(response.connectionId + u'/' + response.connectionToken + u'/' + response.transports.at(0).first, outcome);
+        QCOMPARE(response.connectionId + u'/' + response.connectionToken + u'/' + response.transports.at(0).first,
+                 outcome);
     } catch (const HubError &error) {
         QVERIFY2(error.text().startsWith(outcome), qPrintable(error.text()));
     }
@@ -187,8 +203,9 @@ void TestHubProtocol::followsRedirect()
 void TestHubProtocol::redirectCarriesToken()
 {
     ScriptedHttp server({});
-    server.setAnswers({{200, "{\"url\":\"" + server.url(QStringLiteral("/other")).toUtf8() + "\",\"accessToken\":\"tok123\"}"},
-                       {200, "{\"error\":\"stop here\"}"}});
+    server.setAnswers(
+        {{200, "{\"url\":\"" + server.url(QStringLiteral("/other")).toUtf8() + "\",\"accessToken\":\"tok123\"}"},
+         {200, "{\"error\":\"stop here\"}"}});
     HubConnection client(QUrl(server.url()));
     QCOMPARE(failureOf(client.start()), QStringLiteral("stop here"));
     QCOMPARE(server.requests.size(), std::size_t(2));
@@ -202,10 +219,14 @@ void TestHubProtocol::negotiateFailures_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QString>("failure");
-    QTest::newRow("error answer") << 200 << QByteArray("{\"error\":\"This connection is not allowed.\"}") << "This connection is not allowed.";
+    QTest::newRow("error answer") << 200 << QByteArray("{\"error\":\"This connection is not allowed.\"}")
+                                  << "This connection is not allowed.";
     QTest::newRow("404") << 404 << QByteArray()
-                         << "Failed to complete negotiation with the server: Error: Not Found: Status code '404' Either this is not a SignalR endpoint or there is a proxy blocking the connection.";
-    QTest::newRow("500 with a body") << 500 << QByteArray("boom") << "Failed to complete negotiation with the server: Error: boom: Status code '500'";
+                         << "Failed to complete negotiation with the server: Error: Not Found: Status code '404' "
+                            "Either this is not a SignalR endpoint or there is a proxy blocking the connection.";
+    QTest::newRow("500 with a body")
+        << 500 << QByteArray("boom")
+        << "Failed to complete negotiation with the server: Error: boom: Status code '500'";
 }
 
 void TestHubProtocol::negotiateFailures()
@@ -226,8 +247,11 @@ void TestHubProtocol::fallsBackAfterRefusedUpgrade()
     const QByteArray offer = "{\"negotiateVersion\":1,\"connectionId\":\"c%1\",\"connectionToken\":\"t%1\","
                              "\"availableTransports\":[{\"transport\":\"WebSockets\",\"transferFormats\":[\"Text\"]},"
                              "{\"transport\":\"LongPolling\",\"transferFormats\":[\"Text\"]}]}";
-    ScriptedHttp front({{200, QByteArray(offer).replace("%1", "1")}, {404, {}}, {200, QByteArray(offer).replace("%1", "2")},
-                        {200, {}}, {200, "{}\x1e"}});
+    ScriptedHttp front({{200, QByteArray(offer).replace("%1", "1")},
+                        {404, {}},
+                        {200, QByteArray(offer).replace("%1", "2")},
+                        {200, {}},
+                        {200, "{}\x1e"}});
     HubConnection client(QUrl(front.url()));
     client.setHandshakeTimeout(std::chrono::milliseconds(3000));
     try {

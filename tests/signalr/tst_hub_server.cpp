@@ -24,7 +24,10 @@ struct RawClient
     explicit RawClient(HubServer &server)
     {
         QObject::connect(&transport, &Transport::received, [this](const QByteArray &payload) { payloads << payload; });
-        QObject::connect(&transport, &Transport::closed, [this](const QString &error) { closedWith = error; closed = true; });
+        QObject::connect(&transport, &Transport::closed, [this](const QString &error) {
+            closedWith = error;
+            closed = true;
+        });
         awaitTask(transport.start(QUrl(QStringLiteral("http://127.0.0.1:%1/hub").arg(server.port()))));
     }
     void handshake()
@@ -75,14 +78,17 @@ void TestHubServer::handshakeRefusals_data()
 {
     QTest::addColumn<QByteArray>("request");
     QTest::addColumn<QByteArray>("answer");
-    QTest::newRow("not JSON") << QByteArray("hello\x1e")
-                              << QByteArray("{\"error\":\"An unexpected error occurred during connection handshake. Invalid JSON: ");
+    QTest::newRow("not JSON")
+        << QByteArray("hello\x1e")
+        << QByteArray("{\"error\":\"An unexpected error occurred during connection handshake. Invalid JSON: ");
     QTest::newRow("a hub message first") << QByteArray("{\"type\":6}\x1e")
-                                         << QByteArray("{\"error\":\"An unexpected error occurred during connection handshake. Missing required property 'protocol'.\"}\x1e");
+                                         << QByteArray("{\"error\":\"An unexpected error occurred during connection "
+                                                       "handshake. Missing required property 'protocol'.\"}\x1e");
     QTest::newRow("other protocol") << QByteArray("{\"protocol\":\"messagepack\",\"version\":1}\x1e")
                                     << QByteArray("{\"error\":\"The protocol 'messagepack' is not supported.\"}\x1e");
-    QTest::newRow("other version") << QByteArray("{\"protocol\":\"json\",\"version\":3}\x1e")
-                                   << QByteArray("{\"error\":\"The server does not support version 3 of the 'json' protocol.\"}\x1e");
+    QTest::newRow("other version")
+        << QByteArray("{\"protocol\":\"json\",\"version\":3}\x1e")
+        << QByteArray("{\"error\":\"The server does not support version 3 of the 'json' protocol.\"}\x1e");
 }
 
 void TestHubServer::handshakeRefusals()
@@ -105,7 +111,8 @@ void TestHubServer::malformedMessagesClose_data()
     QTest::newRow("invalid JSON") << QByteArray("{\"type\":1,");
     QTest::newRow("type as text") << QByteArray("{\"type\":\"1\"}");
     QTest::newRow("invocation without target") << QByteArray("{\"type\":1,\"arguments\":[]}");
-    QTest::newRow("completion with both") << QByteArray("{\"type\":3,\"invocationId\":\"1\",\"result\":1,\"error\":\"x\"}");
+    QTest::newRow("completion with both")
+        << QByteArray("{\"type\":3,\"invocationId\":\"1\",\"result\":1,\"error\":\"x\"}");
 }
 
 void TestHubServer::malformedMessagesClose()
@@ -114,7 +121,8 @@ void TestHubServer::malformedMessagesClose()
     QSignalSpy disconnected(server.get(), &HubServer::clientDisconnected);
     RawClient client(*server);
     client.handshake();
-    client.transport.send(record + "\x1e{\"type\":1,\"invocationId\":\"9\",\"target\":\"Add\",\"arguments\":[1,1]}\x1e");
+    client.transport.send(record
+                          + "\x1e{\"type\":1,\"invocationId\":\"9\",\"target\":\"Add\",\"arguments\":[1,1]}\x1e");
     QTRY_VERIFY(client.closed);
     QCOMPARE(client.payloads,
              QByteArrayList{"{\"type\":7,\"error\":\"Connection closed with an error.\",\"allowReconnect\":true}\x1e"});
@@ -128,11 +136,13 @@ void TestHubServer::batchedAndSplitRecords()
     client.transport.send("{\"type\":1,\"invocationId\":\"1\",\"target\":\"add\",\"arguments\":[1,2]}\x1e"
                           "{\"type\":99,\"x\":1}\x1e{\"arguments\":[3,4],\"target\":\"ADD\",\"headers\":{},\"extra\":0,"
                           "\"invocationId\":\"2\",\"type\":1}\x1e{\"type\":1,\"target\":\"Add\",\"argu");
-    client.transport.send("ments\":[5,6],\"invocationId\":\"3\"}\x1e{\"type\":1,\"target\":\"Nope\",\"arguments\":[]}\x1e");
+    client.transport.send(
+        "ments\":[5,6],\"invocationId\":\"3\"}\x1e{\"type\":1,\"target\":\"Nope\",\"arguments\":[]}\x1e");
     QTRY_COMPARE(client.payloads.join().count('\x1e'), 3);
-    QCOMPARE(client.payloads.join(), QByteArray("{\"type\":3,\"invocationId\":\"1\",\"result\":3}\x1e"
-                                                "{\"type\":3,\"invocationId\":\"2\",\"result\":7}\x1e"
-                                                "{\"type\":3,\"invocationId\":\"3\",\"result\":11}\x1e"));
+    QCOMPARE(client.payloads.join(),
+             QByteArray("{\"type\":3,\"invocationId\":\"1\",\"result\":3}\x1e"
+                        "{\"type\":3,\"invocationId\":\"2\",\"result\":7}\x1e"
+                        "{\"type\":3,\"invocationId\":\"3\",\"result\":11}\x1e"));
     QVERIFY(!client.closed);
 }
 
@@ -180,7 +190,8 @@ void TestHubServer::negotiateAnswers()
 {
     QNetworkAccessManager network;
     const auto post = [&](const QString &query) -> QCoro::Task<std::pair<int, QByteArray>> {
-        QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/hub/negotiate%2").arg(server->port()).arg(query)));
+        QNetworkRequest request(
+            QUrl(QStringLiteral("http://127.0.0.1:%1/hub/negotiate%2").arg(server->port()).arg(query)));
         request.setHeader(QNetworkRequest::ContentTypeHeader, "text/plain");
         QNetworkReply *reply = network.post(request, QByteArray());
         co_await reply;
@@ -190,15 +201,17 @@ void TestHubServer::negotiateAnswers()
     const auto [v1Status, v1] = awaitTask(post(QStringLiteral("?negotiateVersion=1")));
     QCOMPARE(v1Status, 200);
     QVERIFY(v1.contains("\"connectionToken\""));
-    QVERIFY(v1.endsWith("\"availableTransports\":[{\"transport\":\"WebSockets\",\"transferFormats\":[\"Text\",\"Binary\"]},"
-                        "{\"transport\":\"ServerSentEvents\",\"transferFormats\":[\"Text\"]},"
-                        "{\"transport\":\"LongPolling\",\"transferFormats\":[\"Text\",\"Binary\"]}]}"));
+    QVERIFY(
+        v1.endsWith("\"availableTransports\":[{\"transport\":\"WebSockets\",\"transferFormats\":[\"Text\",\"Binary\"]},"
+                    "{\"transport\":\"ServerSentEvents\",\"transferFormats\":[\"Text\"]},"
+                    "{\"transport\":\"LongPolling\",\"transferFormats\":[\"Text\",\"Binary\"]}]}"));
     const auto [v0Status, v0] = awaitTask(post(QString()));
     QVERIFY(v0.startsWith("{\"negotiateVersion\":0,\"connectionId\":") && !v0.contains("connectionToken"));
     const auto [badStatus, bad] = awaitTask(post(QStringLiteral("?negotiateVersion=x")));
     QCOMPARE(badStatus, 200);
     QCOMPARE(bad, QByteArray("{\"error\":\"The client requested a non-integer protocol version.\"}"));
-    QNetworkReply *get = network.get(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/hub?id=unknown").arg(server->port()))));
+    QNetworkReply *get =
+        network.get(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/hub?id=unknown").arg(server->port()))));
     awaitTask([](QNetworkReply *reply) -> QCoro::Task<void> { co_await reply; }(get));
     QCOMPARE(get->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 404);
     get->deleteLater();

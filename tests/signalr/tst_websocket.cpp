@@ -44,7 +44,8 @@ struct RawServer
                 const qsizetype at = received.indexOf("Sec-WebSocket-Key: ") + 19;
                 const QByteArray key = received.mid(at, received.indexOf("\r\n", at) - at);
                 socket->write("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-                              "Sec-WebSocket-Accept: " + WebSocketConnection::acceptKey(key) + "\r\n\r\n");
+                              "Sec-WebSocket-Accept: "
+                              + WebSocketConnection::acceptKey(key) + "\r\n\r\n");
                 received = received.mid(end + 4);
                 upgraded = true;
             });
@@ -61,7 +62,10 @@ struct Client
     explicit Client(RawServer &server)
     {
         QObject::connect(&transport, &Transport::received, [this](const QByteArray &payload) { payloads << payload; });
-        QObject::connect(&transport, &Transport::closed, [this](const QString &error) { closedWith = error; closed = true; });
+        QObject::connect(&transport, &Transport::closed, [this](const QString &error) {
+            closedWith = error;
+            closed = true;
+        });
         awaitTask(transport.start(QUrl(QStringLiteral("http://127.0.0.1:%1/hub").arg(server.listener.serverPort()))));
         QTRY_VERIFY(server.upgraded);
     }
@@ -104,8 +108,8 @@ void TestWebSocket::endings_data()
                                     << QStringLiteral("WebSocket closed with status code: 1011 (oops).");
     QTest::newRow("binary message") << frame(0x82, "{}\x1e")
                                     << QStringLiteral("Invalid input for JSON hub protocol. Expected a string.");
-    QTest::newRow("masked server frame") << frame(0x81, "{}\x1e", true)
-                                         << QStringLiteral("WebSocket closed with status code: 1002 (no reason given).");
+    QTest::newRow("masked server frame") << frame(
+        0x81, "{}\x1e", true) << QStringLiteral("WebSocket closed with status code: 1002 (no reason given).");
 }
 
 void TestWebSocket::endings()

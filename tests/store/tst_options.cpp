@@ -43,14 +43,14 @@ private slots:
         QTest::addColumn<int>("appType");
         QTest::addColumn<qint64>("kioskTable");
         QTest::addColumn<QVariant>("selectTableId");
-        QTest::newRow("kiosk with table 7") << QByteArray(R"("appType":0,"kioskTable":7)")
-                                            << int(App_type::kiosk) << qint64(7) << QVariant(qint64(7));
-        QTest::newRow("kiosk without table") << QByteArray(R"("appType":0)")
-                                             << int(App_type::kiosk) << qint64(-1) << QVariant();
-        QTest::newRow("kitchen ignores stored table") << QByteArray(R"("appType":1,"kioskTable":7)")
-                                                      << int(App_type::kitchenView) << qint64(-1) << QVariant();
-        QTest::newRow("unknown number is staff") << QByteArray(R"("appType":5,"kioskTable":7)")
-                                                 << int(App_type::staffOrder) << qint64(-1) << QVariant();
+        QTest::newRow("kiosk with table 7")
+            << QByteArray(R"("appType":0,"kioskTable":7)") << int(App_type::kiosk) << qint64(7) << QVariant(qint64(7));
+        QTest::newRow("kiosk without table")
+            << QByteArray(R"("appType":0)") << int(App_type::kiosk) << qint64(-1) << QVariant();
+        QTest::newRow("kitchen ignores stored table")
+            << QByteArray(R"("appType":1,"kioskTable":7)") << int(App_type::kitchenView) << qint64(-1) << QVariant();
+        QTest::newRow("unknown number is staff")
+            << QByteArray(R"("appType":5,"kioskTable":7)") << int(App_type::staffOrder) << qint64(-1) << QVariant();
     }
     void appTypeCombinations()
     {
@@ -111,10 +111,10 @@ private slots:
         twelve[0] = QStringLiteral("true");
         QStringList short3 = twelve;
         short3[2] = QStringLiteral("true");
-        QTest::newRow("three: padded with false")
-            << QByteArray(R"(["true","false","true"])") << short3 << 1;
-        QTest::newRow("fifteen: cut") << QByteArray(R"(["true","false","false","false","false","false",)"
-                                                    R"("false","false","false","false","false","false","true","true","true"])")
+        QTest::newRow("three: padded with false") << QByteArray(R"(["true","false","true"])") << short3 << 1;
+        QTest::newRow("fifteen: cut") << QByteArray(
+            R"(["true","false","false","false","false","false",)"
+            R"("false","false","false","false","false","false","true","true","true"])")
                                       << twelve << 1;
         QTest::newRow("empty: twelve off") << QByteArray("[]") << QStringList(12, QStringLiteral("false")) << 1;
         QTest::newRow("twelve: as stored") << QByteArray(R"(["true","false","false","false","false","false",)"

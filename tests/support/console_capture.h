@@ -12,7 +12,10 @@ namespace testsupport {
 struct ConsoleCapture
 {
     QStringList lines;
-    ConsoleCapture() { tabivo::setConsoleSink([this](const QString &line) { lines << line; }); }
+    ConsoleCapture()
+    {
+        tabivo::setConsoleSink([this](const QString &line) { lines << line; });
+    }
     ~ConsoleCapture() { tabivo::setConsoleSink(nullptr); }
     ConsoleCapture(const ConsoleCapture &) = delete;
     ConsoleCapture &operator=(const ConsoleCapture &) = delete;

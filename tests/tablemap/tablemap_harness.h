@@ -4,8 +4,8 @@
 #pragma once
 
 #include "console_capture.h"
-#include "tablemap_environment.h"
 #include "table_tap_handler.h"
+#include "tablemap_environment.h"
 #include "vantro15store.h"
 
 #include <QCoreApplication>
@@ -77,9 +77,9 @@ struct Navigation
 // A table record as the hub sends it; `extra` adds members ("\"callStaff\":true").
 inline std::string table(qint64 id, qint64 group, qint64 position, int status, const std::string &extra = {})
 {
-    return "{\"tableMasterId\":" + std::to_string(id) + ",\"tableGroupId\":" + std::to_string(group)
-           + ",\"name\":\"T" + std::to_string(id) + "\",\"position\":" + std::to_string(position)
-           + ",\"status\":" + std::to_string(status) + (extra.empty() ? "" : "," + extra) + "}";
+    return "{\"tableMasterId\":" + std::to_string(id) + ",\"tableGroupId\":" + std::to_string(group) + ",\"name\":\"T"
+        + std::to_string(id) + "\",\"position\":" + std::to_string(position) + ",\"status\":" + std::to_string(status)
+        + (extra.empty() ? "" : "," + extra) + "}";
 }
 
 class Harness
@@ -87,7 +87,8 @@ class Harness
 public:
     Harness()
         : store(std::make_unique<Vantro15Store>(m_dir.filePath(QStringLiteral("tabivo.json")))),
-          clock(std::make_shared<ManualTimerSource>()), requests(std::make_shared<RecordingRequests>())
+          clock(std::make_shared<ManualTimerSource>()),
+          requests(std::make_shared<RecordingRequests>())
     {
         tabivo::tablemap::setFlowClock(clock);
         tabivo::tablemap::setFlowRequests(requests);
@@ -98,8 +99,9 @@ public:
                              if (answerWith)
                                  answerWith(ask, kind);
                          });
-        QObject::connect(&flow, &tabivo::tablemap::ScreenAsker::navigateRequested, &flow,
-                         [this](const QString &route) { navigations.append({route, qint64(clock->now().count())}); });
+        QObject::connect(&flow, &tabivo::tablemap::ScreenAsker::navigateRequested, &flow, [this](const QString &route) {
+            navigations.append({route, qint64(clock->now().count())});
+        });
     }
     ~Harness()
     {

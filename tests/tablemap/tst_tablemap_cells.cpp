@@ -28,7 +28,8 @@ private slots:
             << QDateTime(day, QTime(0, 0)) << QDateTime(day.addDays(2), QTime(13, 5)) << "01:05";
         QTest::newRow("seconds do not round up")
             << QDateTime(day, QTime(9, 0)) << QDateTime(day, QTime(9, 0, 59)) << "00:00";
-        QTest::newRow("a clock behind the server") << QDateTime(day, QTime(10, 0)) << QDateTime(day, QTime(9, 0)) << "00:00";
+        QTest::newRow("a clock behind the server")
+            << QDateTime(day, QTime(10, 0)) << QDateTime(day, QTime(9, 0)) << "00:00";
         QTest::newRow("no open time") << QDateTime() << QDateTime(day, QTime(9, 0)) << "00:00";
     }
     void elapsedText()
@@ -153,7 +154,8 @@ private slots:
         QTest::addColumn<QString>("result");
         QTest::newRow("empty tag") << "" << QStringList{"EASI"} << "#EASI ";
         // The removed mark leaves its trailing space behind.
-        QTest::newRow("Menulog then Deliveroo") << "John " << QStringList{"Menulog", "Deliveroo"} << "John  #Deliveroo ";
+        QTest::newRow("Menulog then Deliveroo")
+            << "John " << QStringList{"Menulog", "Deliveroo"} << "John  #Deliveroo ";
         QTest::newRow("same service twice") << "" << QStringList{"Other", "Other"} << " #Other ";
     }
     void deliveryServiceTags()

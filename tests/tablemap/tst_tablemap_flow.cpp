@@ -38,8 +38,9 @@ private slots:
         staffFloor(h, R"("callStaff":true,"requestBill":true)");
         h.flow.handleTap(5);
         h.settle();
-        QCOMPARE(h.requests->calls.mid(0, 4), (QStringList{"callStaff(5,false,0)", "callStaff(5,false,1)",
-                                                          "getTables(true)", "getCurrentTableOrder(5)"}));
+        QCOMPARE(h.requests->calls.mid(0, 4),
+                 (QStringList{"callStaff(5,false,0)", "callStaff(5,false,1)", "getTables(true)",
+                              "getCurrentTableOrder(5)"}));
     }
 
     void secondTapWhileTheFirstIsHandledIsDropped()

@@ -16,8 +16,7 @@ namespace {
 using tabivo::signalr::Transport;
 using tabivo::signalr::TransportType;
 
-void push(Vantro15Store &store, void (Vantro15Store::*handler)(const tabivo::json::DomArray &),
-          const QString &fixture)
+void push(Vantro15Store &store, void (Vantro15Store::*handler)(const tabivo::json::DomArray &), const QString &fixture)
 {
     QFile file(QStringLiteral(UI_FIXTURE_DIR "/kitchen/") + fixture);
     if (!file.open(QIODevice::ReadOnly))
@@ -116,14 +115,16 @@ QStringList KitchenFixture::invocations(const QString &method) const
     for (const QByteArray &record : *m_sent) {
         const QJsonObject message = QJsonDocument::fromJson(record).object();
         if (message.value(QStringLiteral("target")).toString() == method)
-            found << QString::fromUtf8(QJsonDocument(message.value(QStringLiteral("arguments")).toArray()).toJson(QJsonDocument::Compact));
+            found << QString::fromUtf8(
+                QJsonDocument(message.value(QStringLiteral("arguments")).toArray()).toJson(QJsonDocument::Compact));
     }
     return found;
 }
 
 QString KitchenFixture::theme() const
 {
-    return qEnvironmentVariable("QT_QUICK_CONTROLS_MATERIAL_THEME").compare(QStringLiteral("dark"), Qt::CaseInsensitive) == 0
+    return qEnvironmentVariable("QT_QUICK_CONTROLS_MATERIAL_THEME").compare(QStringLiteral("dark"), Qt::CaseInsensitive)
+            == 0
         ? QStringLiteral("dark")
         : QStringLiteral("light");
 }

@@ -68,7 +68,9 @@ void push(Vantro15Store &store, void (Vantro15Store::*handler)(const tabivo::jso
 } // namespace
 
 TableMapFixture::TableMapFixture(Vantro15Store &store, QObject *parent)
-    : QObject(parent), m_store(store), m_clock(std::make_shared<tabivo::signalr::ManualTimerSource>()),
+    : QObject(parent),
+      m_store(store),
+      m_clock(std::make_shared<tabivo::signalr::ManualTimerSource>()),
       m_recorder(std::make_shared<Recorder>(*this))
 {
     tabivo::tablemap::setFlowClock(m_clock);

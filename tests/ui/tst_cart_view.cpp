@@ -62,7 +62,8 @@ QCoro::Task<void> collect(QCoro::Task<bool> task, Outcome out)
 struct SendRecorder
 {
     explicit SendRecorder(cart::CartActions &actions)
-        : messages(&actions, &cart::CartActions::message), leaves(&actions, &cart::CartActions::leaveCart),
+        : messages(&actions, &cart::CartActions::message),
+          leaves(&actions, &cart::CartActions::leaveCart),
           steps(&actions, &cart::CartActions::stepBack)
     {
     }
@@ -129,7 +130,8 @@ private slots:
         QCOMPARE(line.modifiers[1].toMap().value("name").toString(), QStringLiteral("no salt"));
         QCOMPARE(line.modifiers[1].toMap().value("priceText").toString(), QString());
         QVERIFY(line.modifiers[1].toMap().value("isNote").toBool());
-        QCOMPARE(line.description, QStringLiteral("Soup, quantity 2, $7.5 each, not sent, with Extra cheese $2.0, note no salt"));
+        QCOMPARE(line.description,
+                 QStringLiteral("Soup, quantity 2, $7.5 each, not sent, with Extra cheese $2.0, note no salt"));
         QVERIFY(rows[0].description.contains(QStringLiteral(", sent")));
         QVERIFY(rows[1].description.contains(QStringLiteral("void")));
 
@@ -155,7 +157,8 @@ private slots:
         QCOMPARE(changed.size(), 1);
         QCOMPARE(changed[0].at(0).toModelIndex().row(), 1);
         QCOMPARE(changed[0].at(1).toModelIndex().row(), 1);
-        QCOMPARE(model.index(1).data(cart::CartRowsModel::SubtitleRole).toString(), QStringLiteral("qty: 4.0     each:$3.0"));
+        QCOMPARE(model.index(1).data(cart::CartRowsModel::SubtitleRole).toString(),
+                 QStringLiteral("qty: 4.0     each:$3.0"));
 
         // The lines after the deleted one keep their rows, with their new cart positions.
         QVERIFY(h.store->takeCartLine(0).has_value());
@@ -205,8 +208,10 @@ private slots:
         QTest::addColumn<int>("leaves");
         QTest::newRow("counter lock: message, leave, delivery still follows")
             << qint64(6) << true << true << QStringList{cart::texts::counterLock} << 1;
-        QTest::newRow("empty cart: straight to the delivery checkout") << qint64(5) << false << true << QStringList{} << 0;
-        QTest::newRow("unknown table: the press ends with an error") << qint64(99) << true << false << QStringList{} << 0;
+        QTest::newRow("empty cart: straight to the delivery checkout")
+            << qint64(5) << false << true << QStringList{} << 0;
+        QTest::newRow("unknown table: the press ends with an error")
+            << qint64(99) << true << false << QStringList{} << 0;
     }
     void sendButtonStopsBeforeTheSend()
     {
@@ -247,7 +252,8 @@ private slots:
         QCOMPARE(deleted[0].at(0).toString(), QStringLiteral("Tea"));
         QVERIFY(!actions.undoDelete(deleted[0].at(1).toInt() + 1)); // not the last delete
         QVERIFY(actions.undoDelete(deleted[0].at(1).toInt()));
-        QCOMPARE(fixtures::describeCart(h.store->newOrderEntries(), false), (QStringList{"7 x1 []", "8 x1 []", "9 x1 []"}));
+        QCOMPARE(fixtures::describeCart(h.store->newOrderEntries(), false),
+                 (QStringList{"7 x1 []", "8 x1 []", "9 x1 []"}));
         QVERIFY(!actions.undoDelete(deleted[0].at(1).toInt())); // only once
     }
 
@@ -274,7 +280,8 @@ private slots:
         QVERIFY(actions.openLineEdit(1));
         QCOMPARE(h.store->selectedEntry().mMenuItemID, 9);
         // Cake leaves the menu.
-        h.push(&Vantro15Store::listen_getMenuItems, R"([[{"menuItemId":7,"menuGroupId":1,"name":"Soup","price":7.5,"position":1}]])");
+        h.push(&Vantro15Store::listen_getMenuItems,
+               R"([[{"menuItemId":7,"menuGroupId":1,"name":"Soup","price":7.5,"position":1}]])");
         QVERIFY(!actions.openLineEdit(1));
         QCOMPARE(h.console.count(QStringLiteral("****** cartMenuOnDoubleTapEvent ERROR")), 1);
     }
@@ -284,8 +291,10 @@ private slots:
         QTest::addColumn<QString>("tag");
         QTest::addColumn<QString>("company");
         QTest::newRow("none") << QString() << QString();
-        QTest::newRow("Menulog in the tag") << "table 4 #Menulog " << "Menulog";
-        QTest::newRow("two: the later in the list") << "#DoorDash #Uber Eats" << "DoorDash";
+        QTest::newRow("Menulog in the tag") << "table 4 #Menulog "
+                                            << "Menulog";
+        QTest::newRow("two: the later in the list") << "#DoorDash #Uber Eats"
+                                                    << "DoorDash";
         QTest::newRow("free text only") << "window seat" << QString();
     }
     void deliveryCompanyInTag()
@@ -300,10 +309,17 @@ private slots:
         QTest::addColumn<QString>("tag");
         QTest::addColumn<QString>("company");
         QTest::addColumn<QString>("result");
-        QTest::newRow("empty tag") << QString() << "Deliveroo" << "#Deliveroo ";
-        QTest::newRow("another company: its mark goes, the space stays") << "#Deliveroo " << "EASI" << " #EASI ";
-        QTest::newRow("free text kept") << "window" << "Other" << "window#Other ";
-        QTest::newRow("same company again") << "#Menulog " << "Menulog" << " #Menulog ";
+        QTest::newRow("empty tag") << QString() << "Deliveroo"
+                                   << "#Deliveroo ";
+        QTest::newRow("another company: its mark goes, the space stays") << "#Deliveroo "
+                                                                         << "EASI"
+                                                                         << " #EASI ";
+        QTest::newRow("free text kept") << "window"
+                                        << "Other"
+                                        << "window#Other ";
+        QTest::newRow("same company again") << "#Menulog "
+                                            << "Menulog"
+                                            << " #Menulog ";
     }
     void deliveryTagEdits()
     {
@@ -330,7 +346,8 @@ private slots:
         QTest::addColumn<QList<qint64>>("items");
         QTest::newRow("staff: the group without hidden items") << 2 << false << QList<qint64>{7, 8};
         QTest::newRow("kiosk: also without items kept off kiosks") << 0 << false << QList<qint64>{7};
-        QTest::newRow("kiosk best sellers: the group's order, missing items skipped") << 0 << true << QList<qint64>{9, 7};
+        QTest::newRow("kiosk best sellers: the group's order, missing items skipped")
+            << 0 << true << QList<qint64>{9, 7};
     }
     void itemPanelItems()
     {

@@ -53,8 +53,10 @@ int postControl(quint16 port, const QByteArray &path, const QByteArray &body)
     socket.connectToHost(QHostAddress::LocalHost, port);
     if (!socket.waitForConnected(5000))
         return 0;
-    socket.write("POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
-                 "Connection: close\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n");
+    socket.write("POST " + path
+                 + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
+                   "Connection: close\r\nContent-Length: "
+                 + QByteArray::number(body.size()) + "\r\n\r\n");
     socket.write(body);
     while (socket.bytesToWrite() > 0)
         if (!socket.waitForBytesWritten(30000))
@@ -81,7 +83,8 @@ bool hasTableNamed(const Vantro15Store &store, qsizetype length)
 bool hasMenuItemNamed(const Vantro15Store &store, const QString &name)
 {
     const auto &items = store.menuItems();
-    return std::any_of(items.cbegin(), items.cend(), [&name](const tabivo::MenuItem &item) { return item.mName == name; });
+    return std::any_of(items.cbegin(), items.cend(),
+                       [&name](const tabivo::MenuItem &item) { return item.mName == name; });
 }
 
 } // namespace
@@ -165,7 +168,8 @@ private slots:
         const qint64 handledMs = clock.elapsed();
         qInfo("next push handled and shown %lld ms after the huge table", handledMs);
         QVERIFY2(handledMs < kNextPushDeadlineMs,
-                 qPrintable(QStringLiteral("the next push was handled and shown %1 ms after the huge table").arg(handledMs)));
+                 qPrintable(
+                     QStringLiteral("the next push was handled and shown %1 ms after the huge table").arg(handledMs)));
 
         auto *stack = window->findChild<QQuickItem *>(QStringLiteral("pageStack"));
         QVERIFY(stack);

@@ -122,8 +122,9 @@ private:
         QVariant page;
         QVERIFY(QMetaObject::invokeMethod(app, "navigate", Q_RETURN_ARG(QVariant, page), Q_ARG(QVariant, route),
                                           Q_ARG(QVariant, QVariant())));
-        QTRY_COMPARE(currentPage(), route == QLatin1String("/tabivo") ? QStringLiteral("TabivoPage")
-                                                                      : QStringLiteral("TakeAwayOrderPage"));
+        QTRY_COMPARE(currentPage(),
+                     route == QLatin1String("/tabivo") ? QStringLiteral("TabivoPage")
+                                                       : QStringLiteral("TakeAwayOrderPage"));
     }
     // The application as it starts with these options, connected, with the full data set.
     void startApp(qint64 appType, std::optional<qint64> kioskTable, bool showWarning)
@@ -172,10 +173,7 @@ private slots:
         m_services = std::make_unique<tabivo::ScreenServices>(*m_store, m_notifications, m_haptics, m_bell);
         tabivo::registerQmlTypes(m_store.get(), &m_shell, m_services.get());
     }
-    void cleanupTestCase()
-    {
-        m_engine.reset();
-    }
+    void cleanupTestCase() { m_engine.reset(); }
 
     void staffOrdersADishWithTwoLevelsAndAPricedNote()
     {
@@ -229,16 +227,20 @@ private slots:
         QCOMPARE(line.mOpenEmployeeID, 1);
 
         // A second device asks for the current orders and sees the line.
-        tabivo::signalr::HubConnection other(QUrl(QStringLiteral("http://127.0.0.1:%1/core/vantro").arg(m_server->hubPort())));
+        tabivo::signalr::HubConnection other(
+            QUrl(QStringLiteral("http://127.0.0.1:%1/core/vantro").arg(m_server->hubPort())));
         std::optional<json::Value> entries;
-        other.on(QStringLiteral("orderList"), [&](const json::DomArray &args) { entries = json::toValue(args.at(1).value()); });
+        other.on(QStringLiteral("orderList"),
+                 [&](const json::DomArray &args) { entries = json::toValue(args.at(1).value()); });
         auto start = other.start();
         QTRY_COMPARE(other.state(), tabivo::signalr::HubConnectionState::Connected);
         auto ask = other.send(QStringLiteral("getCurrentOrders"), {false});
         QTRY_VERIFY(entries.has_value());
         bool seen = false;
         for (const json::Value &entry : entries->toArray())
-            seen = seen || (entry.find("orderId")->toInt() == held.header->mOrderID && entry.find("menuItemId")->toInt() == 201);
+            seen = seen
+                || (entry.find("orderId")->toInt() == held.header->mOrderID
+                    && entry.find("menuItemId")->toInt() == 201);
         QVERIFY(seen);
         auto stop = other.stop();
         QTest::qWait(100);
@@ -264,7 +266,8 @@ private slots:
         QTRY_COMPARE(waitFor("sendCaption")->property("text").toString(), QStringLiteral("Sending Order..."));
         QVERIFY(m_store->addItemToCart(102, 1.0));
         click("sendButton");
-        QTRY_COMPARE(waitFor("snackBarText")->property("text").toString(), QStringLiteral("Order sending.... \n Please wait..."));
+        QTRY_COMPARE(waitFor("snackBarText")->property("text").toString(),
+                     QStringLiteral("Order sending.... \n Please wait..."));
         QTest::qWait(300);
         QCOMPARE(sendOrderCalls(*m_server), before + 1);
         admin("/releaseOrders", "{}");

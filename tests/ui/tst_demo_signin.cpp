@@ -74,8 +74,8 @@ private slots:
     {
         m_port = freePort();
         m_server.setProgram(QStringLiteral(DEMO_SERVER));
-        m_server.setArguments({QStringLiteral("--port"), QString::number(m_port), QStringLiteral("--admin-port"),
-                               QStringLiteral("0")});
+        m_server.setArguments(
+            {QStringLiteral("--port"), QString::number(m_port), QStringLiteral("--admin-port"), QStringLiteral("0")});
         m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_server.start();
         QVERIFY(m_server.waitForStarted());

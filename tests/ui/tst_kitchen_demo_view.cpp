@@ -112,8 +112,8 @@ private:
         QList<OrderEntry> cart{line};
         const sending::Payload payload =
             prepareSend(header, cart, {false, 2, 0.0, 0.0, tableId, tables, QDateTime::currentDateTime()});
-        const json::Value reply = QCoro::waitFor(staff.invoke(QStringLiteral("sendOrder"),
-                                                              {payload.headerText, payload.linesText}));
+        const json::Value reply =
+            QCoro::waitFor(staff.invoke(QStringLiteral("sendOrder"), {payload.headerText, payload.linesText}));
         QCoro::waitFor(staff.stop());
         return reply.isInt() ? reply.toInt() : -1;
     }
@@ -123,8 +123,8 @@ private slots:
     {
         m_port = freePort();
         m_server.setProgram(QStringLiteral(DEMO_SERVER));
-        m_server.setArguments({QStringLiteral("--port"), QString::number(m_port), QStringLiteral("--admin-port"),
-                               QStringLiteral("0")});
+        m_server.setArguments(
+            {QStringLiteral("--port"), QString::number(m_port), QStringLiteral("--admin-port"), QStringLiteral("0")});
         m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_server.start();
         QVERIFY(m_server.waitForStarted());
@@ -158,14 +158,14 @@ private slots:
         auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
         QVERIFY(window && QTest::qWaitForWindowExposed(window));
 
-        QTRY_VERIFY_WITH_TIMEOUT(store.isConnected() && !store.tableMasters().isEmpty()
-                                     && kitchenItem(store) != nullptr, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            store.isConnected() && !store.tableMasters().isEmpty() && kitchenItem(store) != nullptr, 30000);
         click(window, item(window, QStringLiteral("powerButton")));
         QTRY_VERIFY_WITH_TIMEOUT(item(window, QStringLiteral("OrderViewPage")) != nullptr, 10000);
 
         const MenuItem menuItem = *kitchenItem(store);
-        const qint64 orderId = sendOrderAsStaff(menuItem, *store.tableMasters().first().mTableMasterID,
-                                                store.tableMasters());
+        const qint64 orderId =
+            sendOrderAsStaff(menuItem, *store.tableMasters().first().mTableMasterID, store.tableMasters());
         QVERIFY(orderId > 0);
 
         const QString tileName = QStringLiteral("orderTile_%1").arg(orderId);

@@ -8,8 +8,7 @@
 namespace {
 
 // Reads a fixture file (JSON array of hub arguments) and hands it to one handler.
-void push(Vantro15Store &store, void (Vantro15Store::*handler)(const tabivo::json::DomArray &),
-          const QString &fixture)
+void push(Vantro15Store &store, void (Vantro15Store::*handler)(const tabivo::json::DomArray &), const QString &fixture)
 {
     QFile file(QStringLiteral(UI_FIXTURE_DIR "/") + fixture);
     if (!file.open(QIODevice::ReadOnly))
@@ -134,8 +133,10 @@ QVariantMap UiFixture::lastNotification() const
     if (m_notifications.shown.isEmpty())
         return {};
     const tabivo::Notification &last = m_notifications.shown.last();
-    return {{QStringLiteral("id"), last.id}, {QStringLiteral("title"), last.title},
-            {QStringLiteral("body"), last.body}, {QStringLiteral("payload"), last.payload}};
+    return {{QStringLiteral("id"), last.id},
+            {QStringLiteral("title"), last.title},
+            {QStringLiteral("body"), last.body},
+            {QStringLiteral("payload"), last.payload}};
 }
 
 int UiFixture::hapticCount() const

@@ -101,12 +101,18 @@ AdminReply AdminApi::handlePost(const QString &path, const json::Value &args)
 {
     using Route = AdminReply (AdminApi::*)(const json::Value &);
     static const std::pair<const char *, Route> routes[] = {
-        {"/message", &AdminApi::message},           {"/menuItemUpdate", &AdminApi::menuItemUpdate},
-        {"/updateTable", &AdminApi::updateTable},   {"/exclusiveLock", &AdminApi::exclusiveLock},
-        {"/closeTable", &AdminApi::closeTable},     {"/lastOrder", &AdminApi::lastOrder},
-        {"/sendOrderReply", &AdminApi::sendOrderReply}, {"/releaseOrders", &AdminApi::releaseOrders},
-        {"/silent", &AdminApi::silent},             {"/push", &AdminApi::push},
-        {"/drop", &AdminApi::drop},                 {"/reset", &AdminApi::reset},
+        {"/message", &AdminApi::message},
+        {"/menuItemUpdate", &AdminApi::menuItemUpdate},
+        {"/updateTable", &AdminApi::updateTable},
+        {"/exclusiveLock", &AdminApi::exclusiveLock},
+        {"/closeTable", &AdminApi::closeTable},
+        {"/lastOrder", &AdminApi::lastOrder},
+        {"/sendOrderReply", &AdminApi::sendOrderReply},
+        {"/releaseOrders", &AdminApi::releaseOrders},
+        {"/silent", &AdminApi::silent},
+        {"/push", &AdminApi::push},
+        {"/drop", &AdminApi::drop},
+        {"/reset", &AdminApi::reset},
         {"/fault", &AdminApi::fault},
         {"/invocations/clear", &AdminApi::clearInvocations},
     };

@@ -18,12 +18,9 @@ void reply(QHttpServerResponder responder, const AdminReply &answer)
 QString verbOf(const QHttpServerRequest &request)
 {
     switch (request.method()) {
-    case QHttpServerRequest::Method::Get:
-        return QStringLiteral("GET");
-    case QHttpServerRequest::Method::Post:
-        return QStringLiteral("POST");
-    default:
-        return QStringLiteral("OTHER");
+    case QHttpServerRequest::Method::Get: return QStringLiteral("GET");
+    case QHttpServerRequest::Method::Post: return QStringLiteral("POST");
+    default: return QStringLiteral("OTHER");
     }
 }
 

@@ -27,8 +27,11 @@ QString shortId(const QString &connectionId)
 } // namespace
 
 DemoServer::DemoServer(RestaurantData data, QObject *parent)
-    : QObject(parent), m_state(std::move(data)), m_hub(QString::fromLatin1(hubPath)),
-      m_methods(m_state, *this), m_admin(std::make_unique<AdminHttp>(*this))
+    : QObject(parent),
+      m_state(std::move(data)),
+      m_hub(QString::fromLatin1(hubPath)),
+      m_methods(m_state, *this),
+      m_admin(std::make_unique<AdminHttp>(*this))
 {
     registerMethods();
     m_hub.setFrameRecorder([this](const QString &id, std::string_view record) { recordFrame(id, record); });
@@ -112,7 +115,8 @@ json::Value DemoServer::run(const QString &connectionId, const QString &method, 
     try {
         return m_methods.invoke(connectionId, method, args);
     } catch (const MethodError &error) {
-        logLine(QStringLiteral("error      %1 %2: %3").arg(shortId(connectionId), method, QString::fromUtf8(error.what())));
+        logLine(
+            QStringLiteral("error      %1 %2: %3").arg(shortId(connectionId), method, QString::fromUtf8(error.what())));
         throw signalr::HubError(error.what());
     }
 }
@@ -131,7 +135,8 @@ QCoro::Task<json::Value> DemoServer::sendOrder(const QString &connectionId, json
     try {
         m_methods.checkSendOrder(args);
     } catch (const MethodError &error) {
-        logLine(QStringLiteral("error      %1 sendOrder: %2").arg(shortId(connectionId), QString::fromUtf8(error.what())));
+        logLine(
+            QStringLiteral("error      %1 sendOrder: %2").arg(shortId(connectionId), QString::fromUtf8(error.what())));
         throw signalr::HubError(error.what());
     }
     return heldOrder(connectionId, std::move(args), mode);
@@ -156,7 +161,8 @@ QCoro::Task<json::Value> DemoServer::heldOrder(QString connectionId, json::Array
     try {
         co_return m_methods.invoke(connectionId, QStringLiteral("sendOrder"), args);
     } catch (const MethodError &error) {
-        logLine(QStringLiteral("error      %1 held sendOrder: %2").arg(shortId(connectionId), QString::fromUtf8(error.what())));
+        logLine(QStringLiteral("error      %1 held sendOrder: %2")
+                    .arg(shortId(connectionId), QString::fromUtf8(error.what())));
     }
     co_return json::Value();
 }
@@ -173,11 +179,13 @@ void DemoServer::recordFrame(const QString &connectionId, std::string_view recor
     const json::Value *arguments = message->find("arguments");
     json::Value args = arguments ? *arguments : json::Value(json::Array{});
     if (!quietLog()) {
-        logLine(QStringLiteral("invoke     %1 %2 %3").arg(shortId(connectionId),
-                QString::fromStdString(target->toString()), logExcerpt(json::write(args))));
+        logLine(
+            QStringLiteral("invoke     %1 %2 %3")
+                .arg(shortId(connectionId), QString::fromStdString(target->toString()), logExcerpt(json::write(args))));
     }
     if (!m_methods.has(QString::fromStdString(target->toString())))
-        logLine(QStringLiteral("error      %1 %2: no such method").arg(shortId(connectionId), QString::fromStdString(target->toString())));
+        logLine(QStringLiteral("error      %1 %2: no such method")
+                    .arg(shortId(connectionId), QString::fromStdString(target->toString())));
     m_invocations.invoked(connectionId, target->toString(), std::move(args));
 }
 

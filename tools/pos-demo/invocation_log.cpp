@@ -6,8 +6,8 @@ namespace tabivo::posdemo {
 
 InvocationLog::Client &InvocationLog::client(const QString &connectionId)
 {
-    auto found = std::find_if(m_clients.begin(), m_clients.end(),
-                              [&](const Client &c) { return c.id == connectionId; });
+    auto found =
+        std::find_if(m_clients.begin(), m_clients.end(), [&](const Client &c) { return c.id == connectionId; });
     if (found != m_clients.end())
         return *found;
     m_clients.push_back(Client{connectionId});
@@ -26,8 +26,8 @@ void InvocationLog::disconnected(const QString &connectionId)
 
 void InvocationLog::invoked(const QString &connectionId, std::string method, json::Value arguments)
 {
-    client(connectionId).invocations.push_back(
-        json::Object{{"method", std::move(method)}, {"arguments", std::move(arguments)}});
+    client(connectionId)
+        .invocations.push_back(json::Object{{"method", std::move(method)}, {"arguments", std::move(arguments)}});
 }
 
 void InvocationLog::clear()
@@ -39,17 +39,15 @@ void InvocationLog::clear()
 
 std::size_t InvocationLog::connectionCount() const
 {
-    return std::size_t(std::count_if(m_clients.begin(), m_clients.end(),
-                                     [](const Client &c) { return c.connected; }));
+    return std::size_t(std::count_if(m_clients.begin(), m_clients.end(), [](const Client &c) { return c.connected; }));
 }
 
 json::Value InvocationLog::toJson() const
 {
     json::Array connections;
     for (const Client &c : m_clients) {
-        connections.push_back(json::Object{{"id", c.id.toStdString()},
-                                           {"connected", c.connected},
-                                           {"invocations", c.invocations}});
+        connections.push_back(
+            json::Object{{"id", c.id.toStdString()}, {"connected", c.connected}, {"invocations", c.invocations}});
     }
     return json::Object{{"connections", std::move(connections)}};
 }

@@ -41,8 +41,8 @@ void makeMenu(RestaurantData &data, const LargeDataOptions &options)
     }
 }
 
-json::Value makeEntry(const json::Value &pattern, const json::Value &item, std::int64_t orderId,
-                      std::int64_t entryId, double quantity)
+json::Value makeEntry(const json::Value &pattern, const json::Value &item, std::int64_t orderId, std::int64_t entryId,
+                      double quantity)
 {
     json::Value entry = pattern;
     const double price = realField(item, "price", 10.0);

@@ -10,10 +10,10 @@ namespace tabivo::posdemo {
 
 struct LargeDataOptions
 {
-    int menuItems = 0;      // 0 keeps the loaded menu
+    int menuItems = 0; // 0 keeps the loaded menu
     int pictureKb = 100;
-    int openOrders = 0;     // 0 keeps the loaded orders
-    int orderEntries = 0;   // spread over the open orders
+    int openOrders = 0; // 0 keeps the loaded orders
+    int orderEntries = 0; // spread over the open orders
     std::uint32_t seed = 1;
 };
 

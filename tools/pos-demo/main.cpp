@@ -52,12 +52,15 @@ int main(int argc, char *argv[])
         ? QStringLiteral("off")
         : QStringLiteral("http://127.0.0.1:%1/admin").arg(server.adminPort());
     logLine(QStringLiteral("tabivo-pos-demo: hub http://%1:%2%3 control %4")
-                .arg(options.address.toString()).arg(server.hubPort()).arg(QLatin1String(hubPath), control));
+                .arg(options.address.toString())
+                .arg(server.hubPort())
+                .arg(QLatin1String(hubPath), control));
 
     ShutdownSignals shutdown;
     QObject::connect(&shutdown, &ShutdownSignals::shutdownRequested, &app, [&](int number) {
         logLine(QStringLiteral("shutting down (signal %1), closing %2 connection(s)")
-                    .arg(number).arg(server.hub().connectionIds().size()));
+                    .arg(number)
+                    .arg(server.hub().connectionIds().size()));
         server.hub().closeAll();
         QCoreApplication::processEvents();
         QCoreApplication::quit();

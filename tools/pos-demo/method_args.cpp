@@ -25,8 +25,7 @@ void MethodArgs::fail(const std::string &reason) const
 void MethodArgs::expectCount(std::size_t count) const
 {
     if (m_args.size() != count) {
-        fail("expected " + std::to_string(count) + " argument(s), got "
-             + std::to_string(m_args.size()));
+        fail("expected " + std::to_string(count) + " argument(s), got " + std::to_string(m_args.size()));
     }
 }
 
@@ -39,8 +38,8 @@ const json::Value &MethodArgs::at(std::size_t index) const
 
 void MethodArgs::wrongKind(std::size_t index, const char *what, const char *expected) const
 {
-    fail("argument " + std::to_string(index + 1) + " (" + what + ") must be " + expected
-         + ", got " + kindOf(m_args[index]));
+    fail("argument " + std::to_string(index + 1) + " (" + what + ") must be " + expected + ", got "
+         + kindOf(m_args[index]));
 }
 
 std::int64_t MethodArgs::integer(std::size_t index, const char *what) const

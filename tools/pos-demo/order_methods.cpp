@@ -33,8 +33,7 @@ void PosMethods::addOrderMethods()
 {
     add("sendOrder", [this](const QString &, const MethodArgs &args) { return sendOrder(args); });
     add("setServeOrder", [this](const QString &, const MethodArgs &args) { return setServeOrder(args); });
-    add("deliveryCheckOut",
-        [this](const QString &, const MethodArgs &args) { return deliveryCheckOut(args); });
+    add("deliveryCheckOut", [this](const QString &, const MethodArgs &args) { return deliveryCheckOut(args); });
 }
 
 PosMethods::CheckedOrder PosMethods::checkOrder(const MethodArgs &args)

@@ -77,8 +77,7 @@ void PosMethods::pushOrder(std::int64_t orderId)
     const json::Value *header = m_state.order(orderId);
     if (!header)
         return;
-    m_hub.sendAll(QStringLiteral("orderListUpdateById"),
-                  argList(orderId, *header, m_state.entriesOf(orderId)));
+    m_hub.sendAll(QStringLiteral("orderListUpdateById"), argList(orderId, *header, m_state.entriesOf(orderId)));
 }
 
 void PosMethods::pushOrderGone(std::int64_t orderId)

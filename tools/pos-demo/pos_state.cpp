@@ -131,9 +131,7 @@ void PosState::closeTable(json::Value &table)
 
 void PosState::removeOrder(std::int64_t orderId)
 {
-    auto sameOrder = [orderId](const json::Value &record) {
-        return intField(record, "orderId") == orderId;
-    };
+    auto sameOrder = [orderId](const json::Value &record) { return intField(record, "orderId") == orderId; };
     std::erase_if(m_data.orderHeaders, sameOrder);
     std::erase_if(m_data.orderEntries, sameOrder);
 }

@@ -61,8 +61,7 @@ std::optional<RestaurantData> parseRestaurant(std::string_view text, QString *er
     std::string parseError;
     std::optional<json::Value> root = json::parse(text, &parseError);
     if (!root || !root->isObject()) {
-        *error = QStringLiteral("data file is not a JSON object: %1")
-                     .arg(QString::fromStdString(parseError));
+        *error = QStringLiteral("data file is not a JSON object: %1").arg(QString::fromStdString(parseError));
         return std::nullopt;
     }
     RestaurantData data;
@@ -73,15 +72,12 @@ std::optional<RestaurantData> parseRestaurant(std::string_view text, QString *er
     }
     data.storeSetting = *setting;
     const bool ok = takeArray(*root, "employees", data.employees, error)
-        && takeArray(*root, "tableGroups", data.tableGroups, error)
-        && takeArray(*root, "tables", data.tables, error)
+        && takeArray(*root, "tableGroups", data.tableGroups, error) && takeArray(*root, "tables", data.tables, error)
         && takeArray(*root, "menuGroups", data.menuGroups, error)
-        && takeArray(*root, "menuItems", data.menuItems, error)
-        && takeArray(*root, "modifiers", data.modifiers, error)
+        && takeArray(*root, "menuItems", data.menuItems, error) && takeArray(*root, "modifiers", data.modifiers, error)
         && takeArray(*root, "requiredModifiers", data.requiredModifiers, error)
         && takeArray(*root, "bestSellerGroups", data.bestSellerGroups, error)
-        && takeArray(*root, "bestSellers", data.bestSellers, error)
-        && takeOrders(*root, data, error);
+        && takeArray(*root, "bestSellers", data.bestSellers, error) && takeOrders(*root, data, error);
     if (!ok)
         return std::nullopt;
     return data;

@@ -35,7 +35,8 @@ int number(const QCommandLineParser &parser, const QString &name, int low, int h
 void addOptions(QCommandLineParser &parser)
 {
     parser.addOptions({
-        {"listen", "Address to listen on (default 127.0.0.1; 0.0.0.0 opens it to the network).", "address", "127.0.0.1"},
+        {"listen", "Address to listen on (default 127.0.0.1; 0.0.0.0 opens it to the network).", "address",
+         "127.0.0.1"},
         {"port", "Hub port (default 8090, the client's default; 0 picks a free port).", "port", "8090"},
         {"admin-port", "Control interface port on 127.0.0.1 (default 8091; 0 picks a free port).", "port", "8091"},
         {"data", "Restaurant data file (default: the built-in sample restaurant).", "file"},
@@ -46,8 +47,10 @@ void addOptions(QCommandLineParser &parser)
         {"order-entries", "Entries spread over the generated orders.", "count", "0"},
         {"keep-alive", "Keep-alive ping interval in ms (default 15000).", "ms", "15000"},
         {"quiet", "No line per request (start-up, connections and errors still print)."},
-        {"fault", "Play a broken server from the start: noNegotiateAnswer, noUpgradeAnswer, "
-                  "noHandshakeAnswer or closeAfterHandshake (default none).", "mode", "none"},
+        {"fault",
+         "Play a broken server from the start: noNegotiateAnswer, noUpgradeAnswer, "
+         "noHandshakeAnswer or closeAfterHandshake (default none).",
+         "mode", "none"},
     });
 }
 
@@ -76,7 +79,8 @@ ServerOptions parseServerOptions(const QStringList &arguments)
     options.fault = parser.value("fault");
     if (!signalr::HubServer::faultFromName(options.fault))
         failOption(QStringLiteral("--fault must be none, noNegotiateAnswer, noUpgradeAnswer, noHandshakeAnswer "
-                                  "or closeAfterHandshake, got \"%1\"").arg(options.fault));
+                                  "or closeAfterHandshake, got \"%1\"")
+                       .arg(options.fault));
     return options;
 }
 

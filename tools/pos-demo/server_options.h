@@ -15,7 +15,7 @@ struct ServerOptions
     QHostAddress address = QHostAddress::LocalHost;
     quint16 port = 8090;
     quint16 adminPort = 8091;
-    QString dataFile;       // empty: the built-in sample restaurant
+    QString dataFile; // empty: the built-in sample restaurant
     LargeDataOptions large;
     int keepAliveMs = 15000;
     bool quiet = false;

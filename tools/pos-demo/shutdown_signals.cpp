@@ -29,7 +29,9 @@ ShutdownSignals::ShutdownSignals(QObject *parent) : QObject(parent)
         if (::read(g_pipe[0], &byte, 1) == 1)
             emit shutdownRequested(int(byte));
     });
-    struct sigaction action {};
+    struct sigaction action
+    {
+    };
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;

@@ -17,8 +17,7 @@ void PosMethods::addTableMethods()
         return json::Value();
     });
     add("moveTable", [this](const QString &, const MethodArgs &args) { return moveTable(args); });
-    add("setCustomerCount",
-        [this](const QString &, const MethodArgs &args) { return setCustomerCount(args); });
+    add("setCustomerCount", [this](const QString &, const MethodArgs &args) { return setCustomerCount(args); });
 }
 
 json::Value PosMethods::moveTable(const MethodArgs &args)

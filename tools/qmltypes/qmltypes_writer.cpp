@@ -35,8 +35,8 @@ const QMetaObject *metaObjectOf(QQmlEngine &engine, const QQmlType &type)
         return type.metaObject();
     const QByteArray uri = type.module().toUtf8();
     const QByteArray name = type.elementName().toUtf8();
-    const int id = qmlTypeId(uri.constData(), type.version().majorVersion(), type.version().minorVersion(),
-                             name.constData());
+    const int id =
+        qmlTypeId(uri.constData(), type.version().majorVersion(), type.version().minorVersion(), name.constData());
     QObject *instance = type.isSingleton() ? engine.singletonInstance<QObject *>(id) : nullptr;
     return instance ? instance->metaObject() : nullptr;
 }
@@ -114,7 +114,8 @@ void writeEnums(QTextStream &out, const QMetaObject *meta)
         for (int k = 0; k < metaEnum.keyCount(); ++k)
             values << QStringLiteral("\"%1\"").arg(QString::fromLatin1(metaEnum.key(k)));
         // The qmltypes reader of Qt 6.4 takes a name and values only (no scoped flag).
-        out << "        Enum { name: \"" << metaEnum.name() << "\"; values: [" << values.join(QStringLiteral(", ")) << "] }\n";
+        out << "        Enum { name: \"" << metaEnum.name() << "\"; values: [" << values.join(QStringLiteral(", "))
+            << "] }\n";
     }
 }
 

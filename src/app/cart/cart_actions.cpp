@@ -98,9 +98,8 @@ bool CartActions::deleteLine(int position)
     const auto &sent = m_store.currentOrderEntries();
     // The row the user saw may have become a sent line meanwhile (a late send, a push).
     const bool isCartLine = position >= 0 && position < cart.size()
-                            && std::none_of(sent.cbegin(), sent.cend(), [&](const OrderEntry &line) {
-                                   return line.mOrderEntryID == cart[position].mOrderEntryID;
-                               });
+        && std::none_of(sent.cbegin(), sent.cend(),
+                        [&](const OrderEntry &line) { return line.mOrderEntryID == cart[position].mOrderEntryID; });
     if (!isCartLine) {
         emit message(texts::alreadySent);
         return false;
@@ -125,8 +124,9 @@ bool CartActions::openLineEdit(int position)
     if (position < 0 || position >= cart.size())
         return false;
     const auto &items = m_store.menuItems();
-    const bool onMenu = std::any_of(items.cbegin(), items.cend(),
-                                    [&](const MenuItem &item) { return item.mMenuItemID == cart[position].mMenuItemID; });
+    const bool onMenu = std::any_of(items.cbegin(), items.cend(), [&](const MenuItem &item) {
+        return item.mMenuItemID == cart[position].mMenuItemID;
+    });
     if (!onMenu) {
         printLine(QStringLiteral("****** cartMenuOnDoubleTapEvent ERROR menu item %1 is not on the menu")
                       .arg(cart[position].mMenuItemID.value_or(0)));

@@ -1,7 +1,7 @@
 #include "cart_registration.h"
 
-#include "cart_rows_model.h"
 #include "cart_actions.h"
+#include "cart_rows_model.h"
 #include "cart_text.h"
 #include "modifier_filter_model.h"
 #include "order_items.h"

@@ -24,7 +24,7 @@ QVariantList modifierRows(const Vantro15Store &store, const OrderEntry &line, QS
                             {QStringLiteral("priceText"), price},
                             {QStringLiteral("isNote"), isNote}};
         spoken << (isNote ? QStringLiteral("note ") : QStringLiteral("with ")) + modifier.mName
-                      + (price.isEmpty() ? QString() : QLatin1Char(' ') + price);
+                + (price.isEmpty() ? QString() : QLatin1Char(' ') + price);
     }
     return rows;
 }

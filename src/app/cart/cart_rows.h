@@ -14,12 +14,12 @@ struct CartRow
 {
     QString title;
     QString subtitle;
-    bool sent = false;        // the POS server holds a line with this line's id
+    bool sent = false; // the POS server holds a line with this line's id
     bool isVoid = false;
-    QString leadingIcon;      // "arrow_drop_down_circle" with modifiers, else "drag_handle"
-    int cartPosition = -1;    // position in the cart; -1 for a sent line
+    QString leadingIcon; // "arrow_drop_down_circle" with modifiers, else "drag_handle"
+    int cartPosition = -1; // position in the cart; -1 for a sent line
     qint64 menuItemId = 0;
-    QString description;      // for a screen reader
+    QString description; // for a screen reader
     // One map per modifier row in slot order: name, priceText ("" for no cost), isNote.
     QVariantList modifiers;
 

@@ -80,7 +80,8 @@ void CartRowsModel::patch(const QList<CartRow> &rows)
     while (head < before && head < rows.size() && m_rows[head] == rows[head])
         ++head;
     qsizetype tail = 0;
-    while (tail < before - head && tail < rows.size() - head && m_rows[before - 1 - tail] == rows[rows.size() - 1 - tail])
+    while (tail < before - head && tail < rows.size() - head
+           && m_rows[before - 1 - tail] == rows[rows.size() - 1 - tail])
         ++tail;
     const qsizetype oldMiddle = before - head - tail;
     const qsizetype newMiddle = rows.size() - head - tail;

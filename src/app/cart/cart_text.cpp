@@ -22,13 +22,12 @@ QString lineTitle(const OrderEntry &line, LanguageType language)
 QString lineSubtitle(const OrderEntry &line)
 {
     return QStringLiteral("qty: ") + priceText(line.mQuantity.value_or(0)) + QStringLiteral("     each:$")
-           + priceText(line.mPrice.value_or(0));
+        + priceText(line.mPrice.value_or(0));
 }
 
 QString lineDescription(const QString &title, const OrderEntry &line, bool sent, const QStringList &modifierTexts)
 {
-    QStringList parts{title,
-                      QStringLiteral("quantity ") + QString::number(qint64(line.mQuantity.value_or(0))),
+    QStringList parts{title, QStringLiteral("quantity ") + QString::number(qint64(line.mQuantity.value_or(0))),
                       QStringLiteral("$") + priceText(line.mPrice.value_or(0)) + QStringLiteral(" each"),
                       sent ? QStringLiteral("sent") : QStringLiteral("not sent")};
     if (line.mIsVoid.value_or(false))

@@ -11,7 +11,8 @@ Vantro15Store *defaultStore = nullptr;
 
 const MenuItem *itemById(const QList<MenuItem> &items, const std::optional<qint64> &id)
 {
-    const auto found = std::find_if(items.cbegin(), items.cend(), [&](const MenuItem &m) { return m.mMenuItemID == id; });
+    const auto found =
+        std::find_if(items.cbegin(), items.cend(), [&](const MenuItem &m) { return m.mMenuItemID == id; });
     return found == items.cend() ? nullptr : &*found;
 }
 

@@ -5,4 +5,4 @@ namespace tabivo {
 class SecondClock;
 // `clock`: the process's one clock (a test may hand in its own); made and owned here when null.
 void registerCommonTypes(const char *uri, SecondClock *clock = nullptr);
-}
+} // namespace tabivo

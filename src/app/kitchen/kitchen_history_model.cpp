@@ -39,8 +39,8 @@ void KitchenHistoryModel::refresh()
             if (filter.takesEntry(entry))
                 kitchenEntries.append(entry);
         }
-        next = historyCards(kitchenEntries, m_store->orderMasters(), m_store->kitchenOrders(),
-                            storeTableName(*m_store));
+        next =
+            historyCards(kitchenEntries, m_store->orderMasters(), m_store->kitchenOrders(), storeTableName(*m_store));
     }
     patchRows(m_rows, std::move(next), [](const HistoryCard &card) { return card.orderId; });
 }
@@ -66,7 +66,8 @@ QVariant KitchenHistoryModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> KitchenHistoryModel::roleNames() const
 {
-    return {{OrderIdRole, "orderId"}, {TableNameRole, "tableName"}, {OpenTimeRole, "openTime"}, {WaitingRole, "waiting"}};
+    return {
+        {OrderIdRole, "orderId"}, {TableNameRole, "tableName"}, {OpenTimeRole, "openTime"}, {WaitingRole, "waiting"}};
 }
 
 } // namespace tabivo::kitchen

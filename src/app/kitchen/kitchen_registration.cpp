@@ -14,9 +14,8 @@ void registerKitchenTypes(const char *uri)
     qmlRegisterType<KitchenTileModel>(uri, 1, 0, "KitchenTileModel");
     qmlRegisterType<KitchenEntryModel>(uri, 1, 0, "KitchenEntryModel");
     qmlRegisterType<KitchenHistoryModel>(uri, 1, 0, "KitchenHistoryModel");
-    qmlRegisterSingletonType<KitchenView>(uri, 1, 0, "KitchenView", [](QQmlEngine *, QJSEngine *) -> QObject * {
-        return new KitchenView;
-    });
+    qmlRegisterSingletonType<KitchenView>(uri, 1, 0, "KitchenView",
+                                          [](QQmlEngine *, QJSEngine *) -> QObject * { return new KitchenView; });
 }
 
 } // namespace tabivo::kitchen

@@ -80,11 +80,9 @@ QVariant KitchenTileModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> KitchenTileModel::roleNames() const
 {
-    return {{OrderIdRole, "orderId"},         {TableNameRole, "tableName"},
-            {CheckedRole, "orderChecked"},         {WaitingCountRole, "waitingCount"},
-            {TotalRole, "total"},             {WaitingSinceRole, "waitingSince"},
-            {WaitingIdsRole, "waitingIds"},   {HasWaitingRole, "hasWaiting"},
-            {SeenAnyRole, "seenAny"}};
+    return {{OrderIdRole, "orderId"},           {TableNameRole, "tableName"},   {CheckedRole, "orderChecked"},
+            {WaitingCountRole, "waitingCount"}, {TotalRole, "total"},           {WaitingSinceRole, "waitingSince"},
+            {WaitingIdsRole, "waitingIds"},     {HasWaitingRole, "hasWaiting"}, {SeenAnyRole, "seenAny"}};
 }
 
 } // namespace tabivo::kitchen

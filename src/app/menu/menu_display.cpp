@@ -8,8 +8,8 @@ namespace tabivo::menu {
 
 namespace {
 
-const QString &pickColumn(const QString &fallback, LanguageType language, const QString &one,
-                          const QString &two, const QString &three)
+const QString &pickColumn(const QString &fallback, LanguageType language, const QString &one, const QString &two,
+                          const QString &three)
 {
     const QString *chosen = &fallback;
     switch (language) {

@@ -153,12 +153,18 @@ QVariant MenuItemsModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> MenuItemsModel::roleNames() const
 {
-    return {{MenuItemIdRole, "menuItemId"},     {NameRole, "name"},
-            {DefaultNameRole, "defaultName"},   {DescriptionRole, "description"},
-            {SubNameRole, "subName"},           {PriceTextRole, "priceText"},
-            {OutOfStockRole, "outOfStock"},     {HasPictureRole, "hasPicture"},
-            {FontColorRole, "fontColor"},       {ButtonColorRole, "buttonColor"},
-            {AccessibleNameRole, "accessibleName"}, {AccessibleDescriptionRole, "accessibleDescription"}};
+    return {{MenuItemIdRole, "menuItemId"},
+            {NameRole, "name"},
+            {DefaultNameRole, "defaultName"},
+            {DescriptionRole, "description"},
+            {SubNameRole, "subName"},
+            {PriceTextRole, "priceText"},
+            {OutOfStockRole, "outOfStock"},
+            {HasPictureRole, "hasPicture"},
+            {FontColorRole, "fontColor"},
+            {ButtonColorRole, "buttonColor"},
+            {AccessibleNameRole, "accessibleName"},
+            {AccessibleDescriptionRole, "accessibleDescription"}};
 }
 
 } // namespace tabivo::menu

@@ -39,8 +39,7 @@ private:
 
 } // namespace
 
-MenuPictureProvider::MenuPictureProvider(std::shared_ptr<PictureLibrary> library)
-    : m_library(std::move(library))
+MenuPictureProvider::MenuPictureProvider(std::shared_ptr<PictureLibrary> library) : m_library(std::move(library))
 {
     // Decoding stays off the UI thread and leaves a core for it.
     m_decoders.setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));

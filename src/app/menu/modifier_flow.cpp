@@ -90,9 +90,8 @@ int ModifierFlow::selectedIndex(qint64 modifierId) const
 
 ModifierFlow::Outcome ModifierFlow::tap(qint64 modifierId)
 {
-    const auto option = std::find_if(m_options.cbegin(), m_options.cend(), [&](const Option &o) {
-        return o.modifier.mMenuModifierID == modifierId;
-    });
+    const auto option = std::find_if(m_options.cbegin(), m_options.cend(),
+                                     [&](const Option &o) { return o.modifier.mMenuModifierID == modifierId; });
     if (!m_store || option == m_options.cend())
         return Outcome::picked;
     QList<MenuModifier> selected = m_store->selected_Modifiers();

@@ -36,8 +36,7 @@ bool PictureLibrary::update(const QList<MenuItem> &items)
         const auto held = m_sources.constFind(id);
         // Bytes shared with the previous menu are the same picture without comparing them.
         const bool same = held != m_sources.cend()
-                          && (held->first.constData() == item.mLargeMenuImage.constData()
-                              || held->first == item.mLargeMenuImage);
+            && (held->first.constData() == item.mLargeMenuImage.constData() || held->first == item.mLargeMenuImage);
         if (same) {
             next.insert(id, *held);
             continue;

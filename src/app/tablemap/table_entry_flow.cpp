@@ -185,7 +185,8 @@ QCoro::Task<void> TableEntryFlow::gotoOrderPage(bool checkCount, qint64 orderId)
     }
     const TableMaster *table = tableId ? findTable(*store, *tableId) : nullptr;
     if (!table) {
-        printLine(QStringLiteral("****** gotoOrderPage ERROR no table ") + (tableId ? QString::number(*tableId) : QString()));
+        printLine(QStringLiteral("****** gotoOrderPage ERROR no table ")
+                  + (tableId ? QString::number(*tableId) : QString()));
         co_return;
     }
     if (!table->mReserved1.isEmpty()) {
@@ -246,11 +247,11 @@ QVariantList TableEntryFlow::openOrders(qint64 tableId) const
                 entries.append(QVariantMap{{QStringLiteral("name"), entry.mMenuItemName},
                                            {QStringLiteral("quantity"), decimalText(entry.mQuantity.value_or(0))}});
         const QString id = order.mOrderID ? QString::number(*order.mOrderID) : QString();
-        rows.append(QVariantMap{
-            {QStringLiteral("orderId"), order.mOrderID ? QVariant(*order.mOrderID) : QVariant()},
-            {QStringLiteral("title"), QStringLiteral("#") + id + QStringLiteral("  Total amount: $")
-                                          + decimalText(order.mTotalEntryAmount.value_or(0))},
-            {QStringLiteral("entries"), entries}});
+        rows.append(QVariantMap{{QStringLiteral("orderId"), order.mOrderID ? QVariant(*order.mOrderID) : QVariant()},
+                                {QStringLiteral("title"),
+                                 QStringLiteral("#") + id + QStringLiteral("  Total amount: $")
+                                     + decimalText(order.mTotalEntryAmount.value_or(0))},
+                                {QStringLiteral("entries"), entries}});
     }
     return rows;
 }

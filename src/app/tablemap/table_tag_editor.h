@@ -11,9 +11,8 @@ class Vantro15Store;
 namespace tabivo::tablemap {
 
 inline const QStringList kDeliveryServices = {
-    QStringLiteral("Uber Eats"), QStringLiteral("Menulog"),     QStringLiteral("Deliveroo"),
-    QStringLiteral("EASI"),      QStringLiteral("DoorDash"),    QStringLiteral("HungryPanda"),
-    QStringLiteral("Other")};
+    QStringLiteral("Uber Eats"), QStringLiteral("Menulog"),     QStringLiteral("Deliveroo"), QStringLiteral("EASI"),
+    QStringLiteral("DoorDash"),  QStringLiteral("HungryPanda"), QStringLiteral("Other")};
 
 // The new tag (and field text) after a tap on `service`: an empty tag becomes "#" + service + " ";
 // otherwise the marks of the services named in `field` leave the tag, and "#" + service + " " is

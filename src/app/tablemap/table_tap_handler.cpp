@@ -134,8 +134,9 @@ QCoro::Task<void> TableTapHandler::askAlcoholBan(qint64 tableId)
     const std::optional<TableMaster> table = tableById(*typedStore(), tableId);
     if (!table)
         co_return;
-    auto question = ask(QStringLiteral("yesNo"), QStringLiteral("Ban Alcohol table ") + table->mName + QStringLiteral("?"),
-                        QStringLiteral("Do you want to ban alcohol to this table?"));
+    auto question =
+        ask(QStringLiteral("yesNo"), QStringLiteral("Ban Alcohol table ") + table->mName + QStringLiteral("?"),
+            QStringLiteral("Do you want to ban alcohol to this table?"));
     const QVariant ban = co_await std::move(question);
     if (self && typedStore() && ban.isValid() && !ban.isNull())
         flowRequests()->banItemGroup(*typedStore(), tableId, ban.toBool());

@@ -1,8 +1,8 @@
 #include "tablemap_registration.h"
 
 #include "table_refresh_timer.h"
-#include "table_tap_handler.h"
 #include "table_tag_editor.h"
+#include "table_tap_handler.h"
 #include "take_away_slots_model.h"
 
 #include <QQmlEngine>

@@ -67,7 +67,7 @@ QVariant TakeAwaySlotsModel::data(const QModelIndex &index, int role) const
     case BorderRole: return m_borders[slot];
     case DescriptionRole:
         return m_borders[slot] == QLatin1String("entries") ? QStringLiteral("order with items")
-               : m_borders[slot] == QLatin1String("order") ? QStringLiteral("order without items")
+            : m_borders[slot] == QLatin1String("order")    ? QStringLiteral("order without items")
                                                            : QStringLiteral("free");
     default: return {};
     }

@@ -33,10 +33,10 @@ QVariant Vantro15Store::qml_currentOrderMaster() const
     return tabivo::models::recordToVariant(m_currentOrderMaster);
 }
 
-#define TABIVO_RECORD_MODEL(field)                                                                 \
-    QAbstractItemModel *Vantro15Store::field##Model()                                              \
-    {                                                                                              \
-        return recordModel(m_##field##Model, m_##field, &Vantro15Store::field##Changed);           \
+#define TABIVO_RECORD_MODEL(field)                                                       \
+    QAbstractItemModel *Vantro15Store::field##Model()                                    \
+    {                                                                                    \
+        return recordModel(m_##field##Model, m_##field, &Vantro15Store::field##Changed); \
     }
 
 TABIVO_RECORD_MODEL(orderMasters)

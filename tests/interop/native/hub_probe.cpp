@@ -16,7 +16,11 @@ namespace {
 
 json::Array everyKind()
 {
-    return {json::Value(), json::Value(true), json::Value(7), json::Value(2.5), json::Value("tëxt"),
+    return {json::Value(),
+            json::Value(true),
+            json::Value(7),
+            json::Value(2.5),
+            json::Value("tëxt"),
             json::Value(json::Array{json::Value(1), json::Value(2.5)}),
             json::Value(json::Object{{"b", json::Value(1)}, {"a", json::Value(json::Array{})}})};
 }

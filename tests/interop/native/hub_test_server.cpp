@@ -44,10 +44,10 @@ void registerMethods(HubServer &server)
     server.on(QStringLiteral("Add"), [](const QString &, const json::DomArray &args) {
         return json::Value(std::int64_t(args.at(0).get_int64().value() + args.at(1).get_int64().value()));
     });
-    server.on(QStringLiteral("Echo"), [](const QString &, const json::DomArray &args) { return json::Value(owned(args)); });
-    server.on(QStringLiteral("Fail"), [](const QString &, const json::DomArray &) -> json::Value {
-        throw HubError("Bad input");
-    });
+    server.on(QStringLiteral("Echo"),
+              [](const QString &, const json::DomArray &args) { return json::Value(owned(args)); });
+    server.on(QStringLiteral("Fail"),
+              [](const QString &, const json::DomArray &) -> json::Value { throw HubError("Bad input"); });
     server.on(QStringLiteral("PushMe"), [&server](const QString &id, const json::DomArray &args) {
         server.sendTo(id, QStringLiteral("pushed"), owned(args));
         return json::Value();
@@ -71,13 +71,13 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QCommandLineParser options;
-    options.addOptions({{"port", "Port (0 picks one).", "port", "0"},
-                        {"path", "Hub path.", "path", "/hub"},
-                        {"keep-alive-ms", "Server keep-alive interval.", "ms", "15000"},
-                        {"client-timeout-ms", "Client time-out.", "ms", "30000"},
-                        {"transports", "Offered transports, comma separated.", "list",
-                         "WebSockets,ServerSentEvents,LongPolling"},
-                        {"record", "Print every record clients send."}});
+    options.addOptions(
+        {{"port", "Port (0 picks one).", "port", "0"},
+         {"path", "Hub path.", "path", "/hub"},
+         {"keep-alive-ms", "Server keep-alive interval.", "ms", "15000"},
+         {"client-timeout-ms", "Client time-out.", "ms", "30000"},
+         {"transports", "Offered transports, comma separated.", "list", "WebSockets,ServerSentEvents,LongPolling"},
+         {"record", "Print every record clients send."}});
     options.addHelpOption();
     options.process(app);
 
