@@ -28,7 +28,8 @@ struct RawClient
             closedWith = error;
             closed = true;
         });
-        awaitTask(transport.start(QUrl(QStringLiteral("http://127.0.0.1:%1/hub").arg(server.port()))));
+        awaitTask(transport.start(QUrl(QStringLiteral("http://127.0.0.1:%1/hub").arg(server.port())),
+                                  std::make_shared<CancelSignal>()));
     }
     void handshake()
     {

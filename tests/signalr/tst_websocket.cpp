@@ -66,7 +66,8 @@ struct Client
             closedWith = error;
             closed = true;
         });
-        awaitTask(transport.start(QUrl(QStringLiteral("http://127.0.0.1:%1/hub").arg(server.listener.serverPort()))));
+        awaitTask(transport.start(QUrl(QStringLiteral("http://127.0.0.1:%1/hub").arg(server.listener.serverPort())),
+                                  std::make_shared<CancelSignal>()));
         QTRY_VERIFY(server.upgraded);
     }
     WebSocketTransport transport;
