@@ -171,7 +171,7 @@ int main(int argc, char **argv)
     }
     page->setParentItem(window.contentItem());
     window.show();
-    auto *clock = engine.singletonInstance<SecondClock *>(QStringLiteral("Tabivo.Core"), QStringLiteral("SecondClock"));
+    auto *clock = engine.singletonInstance<SecondClock *>(qmlTypeId("Tabivo.Core", 1, 0, "SecondClock"));
     clock->setFakeTime(QDateTime(QDate(2026, 12, 15), QTime(11, 30)));
     for (int i = 0; i < 5; ++i)
         toNextFrame(window, [] {});

@@ -85,9 +85,10 @@ bool KitchenFixture::connectRecordingHub()
     disconnectRecordingHub();
     auto *connection = new tabivo::signalr::HubConnection(QUrl(QStringLiteral("http://recording.invalid/core/vantro")));
     const auto sent = m_sent;
-    connection->setConnector([sent](const QUrl &) -> QCoro::Task<std::unique_ptr<Transport>> {
-        co_return std::make_unique<RecordingTransport>(sent);
-    });
+    connection->setConnector(
+        [sent](const QUrl &, tabivo::signalr::CancelToken) -> QCoro::Task<std::unique_ptr<Transport>> {
+            co_return std::make_unique<RecordingTransport>(sent);
+        });
     m_connection = connection;
     try {
         QCoro::waitFor(connection->start());

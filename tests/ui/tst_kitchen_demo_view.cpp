@@ -111,7 +111,7 @@ private:
         line.mOpenOrderTime = QDateTime::currentDateTime();
         QList<OrderEntry> cart{line};
         const sending::Payload payload =
-            prepareSend(header, cart, {false, 2, 0.0, 0.0, tableId, tables, QDateTime::currentDateTime()});
+            sending::prepareSend(header, cart, {false, 2, 0.0, 0.0, tableId, tables, QDateTime::currentDateTime()});
         const json::Value reply =
             QCoro::waitFor(staff.invoke(QStringLiteral("sendOrder"), {payload.headerText, payload.linesText}));
         QCoro::waitFor(staff.stop());
