@@ -83,14 +83,15 @@ private slots:
     void everyRoutedPageLoads_data()
     {
         QTest::addColumn<QString>("page");
-        for (const char *page : {"MainPage", "OrderPage", "ItemDetailsPage", "ServerSettingAction", "LoginPage",
-                                 "TablePage", "OrderViewPage", "TabivoPage", "TakeAwayOrderPage"})
+        for (const char *page : {"pages/MainPage", "pages/OrderPage", "pages/ItemDetailsPage",
+                                 "pages/ServerSettingAction", "pages/LoginPage", "pages/TablePage",
+                                 "pages/OrderViewPage", "order/TabivoPage", "order/TakeAwayOrderPage"})
             QTest::newRow(page) << QString::fromLatin1(page);
     }
     void everyRoutedPageLoads()
     {
         QFETCH(QString, page);
-        QQmlComponent component(m_engine.get(), QUrl(QStringLiteral("qrc:/qt/qml/Tabivo/pages/%1.qml").arg(page)));
+        QQmlComponent component(m_engine.get(), QUrl(QStringLiteral("qrc:/qt/qml/Tabivo/%1.qml").arg(page)));
         std::unique_ptr<QObject> object(component.create());
         QVERIFY2(object, qPrintable(component.errorString()));
     }
