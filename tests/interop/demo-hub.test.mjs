@@ -109,7 +109,7 @@ test('wrong arguments and unknown methods get an error completion and the connec
     const cases = [
       ['openTable', ['7', true], /table id.*must be an integer, got text/],
       ['openTable', [7], /expected 2 argument/],
-      ['sendOrder', ['{"tableId":7}', '[{"quantity":2}]'], /quantity/],
+      ['sendOrder', ['{"tableId":7}', '[{"quantity":"2"}]'], /quantity/],
       ['callStaff', [999, true, 0], /no table 999/],
       ['noSuchMethod', [], /Method does not exist/],
     ];
