@@ -1,6 +1,5 @@
 #include "order_items.h"
 
-#include "models/record_list_model.h"
 #include "vantro15store.h"
 
 namespace tabivo::cart {
@@ -48,20 +47,15 @@ void OrderItems::setDefaultStore(Vantro15Store *store)
 
 OrderItems::OrderItems(QObject *parent) : QObject(parent), m_store(defaultStore)
 {
-    m_model = new models::RecordListModel<MenuItem>([this]() -> const QList<MenuItem> & { return m_items; }, this);
     if (!m_store)
         return;
-    for (auto changed : {&Vantro15Store::menuItemsChanged, &Vantro15Store::bestSellerChanged,
-                         &Vantro15Store::selectMenuGroupIdChanged, &Vantro15Store::selectBestGroupIdChanged,
-                         &Vantro15Store::isBestSellerMenuChanged, &Vantro15Store::appTypeChanged})
+    for (auto changed : {&Vantro15Store::menuItemsChanged, &Vantro15Store::selectMenuGroupIdChanged})
         connect(m_store, changed, this, &OrderItems::refresh);
     refresh();
 }
 
 void OrderItems::refresh()
 {
-    m_items = orderScreenItems(*m_store);
-    static_cast<models::RecordListModel<MenuItem> *>(m_model)->refresh();
     const bool ready = m_store->selectMenuGroupId().has_value() && !m_store->menuItems().isEmpty();
     if (std::exchange(m_ready, ready) != ready)
         emit readyChanged();
