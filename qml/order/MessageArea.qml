@@ -46,7 +46,10 @@ Item {
             AppButton {
                 objectName: area.showTerms ? "agreeTerms" : "messageOk"
                 Layout.alignment: Qt.AlignRight
-                text: area.showTerms ? "I have read and agree to the Terms & Conditions" : "Ok"
+                readonly property string shownText: area.showTerms ? "I have read and agree to the Terms & Conditions" : "Ok"
+                // A button reads "&" as the mark of a keyboard shortcut; doubled it shows as written.
+                text: shownText.replace("&", "&&")
+                Accessible.name: shownText
                 onClicked: area.showTerms ? Store.setTableClosed(false) : Store.closeMessage()
             }
         }
