@@ -78,8 +78,11 @@ AdminReply AdminApi::handle(const QString &verb, const QString &path, const json
     try {
         if (verb == QLatin1String("GET"))
             return handleGet(path);
-        if (verb == QLatin1String("POST"))
-            return handlePost(path, body.isObject() ? body : empty);
+        if (verb == QLatin1String("POST")) {
+            AdminReply reply = handlePost(path, body.isObject() ? body : empty);
+            m_server.saveState();
+            return reply;
+        }
         return adminError(405, "use GET or POST");
     } catch (const BadRequest &error) {
         return adminError(400, error.what());

@@ -70,6 +70,7 @@ void DemoServer::reset(RestaurantData data)
     m_methods.stopKitchenTimer();
     m_state = PosState(std::move(data));
     m_invocations.clear();
+    saveState();
 }
 
 bool DemoServer::reload(QString *error)
@@ -83,6 +84,30 @@ bool DemoServer::reload(QString *error)
         return false;
     reset(std::move(*data));
     return true;
+}
+
+bool DemoServer::keepStateIn(const QString &path, QString *error)
+{
+    auto file = std::make_unique<StateFile>(path);
+    std::optional<SavedState> saved = file->load(error);
+    if (!error->isEmpty())
+        return false;
+    if (saved) {
+        m_methods.stopKitchenTimer();
+        m_state = restoredState(std::move(*saved));
+        logLine(QStringLiteral("state      taken from %1").arg(path));
+    }
+    if (!file->save(m_state, error))
+        return false;
+    m_stateFile = std::move(file);
+    return true;
+}
+
+void DemoServer::saveState()
+{
+    QString error;
+    if (m_stateFile && !m_stateFile->save(m_state, &error))
+        logLine(QStringLiteral("error      %1").arg(error));
 }
 
 void DemoServer::sendTo(const QString &connectionId, const QString &method, const json::Array &args)
@@ -113,7 +138,9 @@ void DemoServer::registerMethods()
 json::Value DemoServer::run(const QString &connectionId, const QString &method, const json::Array &args)
 {
     try {
-        return m_methods.invoke(connectionId, method, args);
+        json::Value result = m_methods.invoke(connectionId, method, args);
+        saveState();
+        return result;
     } catch (const MethodError &error) {
         logLine(
             QStringLiteral("error      %1 %2: %3").arg(shortId(connectionId), method, QString::fromUtf8(error.what())));
@@ -159,7 +186,9 @@ QCoro::Task<json::Value> DemoServer::heldOrder(QString connectionId, json::Array
         m_replies.holdEnded();
     }
     try {
-        co_return m_methods.invoke(connectionId, QStringLiteral("sendOrder"), args);
+        json::Value result = m_methods.invoke(connectionId, QStringLiteral("sendOrder"), args);
+        saveState();
+        co_return result;
     } catch (const MethodError &error) {
         logLine(QStringLiteral("error      %1 held sendOrder: %2")
                     .arg(shortId(connectionId), QString::fromUtf8(error.what())));

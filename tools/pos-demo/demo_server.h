@@ -8,6 +8,7 @@
 #include "order_replies.h"
 #include "pos_methods.h"
 #include "pos_state.h"
+#include "state_file.h"
 
 #include <hub_server.h>
 
@@ -50,6 +51,13 @@ public:
     void setDataSource(DataSource source) { m_source = std::move(source); }
     bool reload(QString *error);
 
+    // Keeps the state in `path` from now on: takes the state saved there when the file exists,
+    // then writes it after every change. False with `error` set when the file is unreadable or
+    // not a saved state (it is then left untouched) or cannot be written.
+    bool keepStateIn(const QString &path, QString *error);
+    // Writes the state file, when one is kept and the state changed since the last write.
+    void saveState();
+
 private:
     void sendTo(const QString &connectionId, const QString &method, const json::Array &args) override;
     void sendAll(const QString &method, const json::Array &args) override;
@@ -68,6 +76,7 @@ private:
     OrderReplies m_replies;
     std::unique_ptr<AdminHttp> m_admin;
     DataSource m_source;
+    std::unique_ptr<StateFile> m_stateFile;
 };
 
 } // namespace tabivo::posdemo

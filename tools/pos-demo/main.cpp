@@ -42,6 +42,10 @@ int main(int argc, char *argv[])
     }
     DemoServer server(std::move(*data));
     server.setDataSource(source);
+    if (!options.stateFile.isEmpty() && !server.keepStateIn(options.stateFile, &error)) {
+        std::fprintf(stderr, "tabivo-pos-demo: %s\n", qPrintable(error));
+        return 1;
+    }
     server.hub().setKeepAliveInterval(std::chrono::milliseconds(options.keepAliveMs));
     server.hub().setFault(*tabivo::signalr::HubServer::faultFromName(options.fault));
     if (!server.start(options.address, options.port, options.adminPort, &error)) {

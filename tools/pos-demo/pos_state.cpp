@@ -65,6 +65,13 @@ void PosState::continueIdentifiers()
     m_nextOrderNumber = std::max(m_nextOrderNumber, maxId(m_data.orderHeaders, "orderNumber") + 1);
 }
 
+void PosState::continueFrom(const Counters &saved)
+{
+    m_nextOrderId = std::max(m_nextOrderId, saved.nextOrderId);
+    m_nextEntryId = std::max(m_nextEntryId, saved.nextEntryId);
+    m_nextOrderNumber = std::max(m_nextOrderNumber, saved.nextOrderNumber);
+}
+
 json::Value *PosState::table(std::int64_t tableId)
 {
     return findById(m_data.tables, "tableMasterId", tableId);

@@ -43,6 +43,17 @@ public:
     // Recomputes the header's totals from its entries that are not void (tax included in prices).
     void updateTotals(json::Value &header) const;
 
+    // The identifiers and order number the next new order and entry get.
+    struct Counters
+    {
+        std::int64_t nextOrderId = 0;
+        std::int64_t nextEntryId = 0;
+        std::int64_t nextOrderNumber = 0;
+    };
+    Counters counters() const { return {m_nextOrderId, m_nextEntryId, m_nextOrderNumber}; }
+    // Never hands out an identifier again after a restart, even one of an order settled since.
+    void continueFrom(const Counters &saved);
+
     std::int64_t takeOrderId() { return m_nextOrderId++; }
     std::int64_t takeEntryId() { return m_nextEntryId++; }
     std::int64_t takeOrderNumber() { return m_nextOrderNumber++; }

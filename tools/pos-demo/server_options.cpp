@@ -40,6 +40,10 @@ void addOptions(QCommandLineParser &parser)
         {"port", "Hub port (default 8090, the client's default; 0 picks a free port).", "port", "8090"},
         {"admin-port", "Control interface port on 127.0.0.1 (default 8091; 0 picks a free port).", "port", "8091"},
         {"data", "Restaurant data file (default: the built-in sample restaurant).", "file"},
+        {"state",
+         "Keep the open orders, tables and marks in this file across restarts: taken from it at "
+         "start when it exists, written after every change.",
+         "file"},
         {"seed", "Seed of the generated data sets (default 1).", "number", "1"},
         {"menu-items", "Replace the menu with this many generated items (benchmarks).", "count", "0"},
         {"picture-kb", "Picture size of generated items in KB (default 100).", "kb", "100"},
@@ -69,6 +73,7 @@ ServerOptions parseServerOptions(const QStringList &arguments)
     options.port = quint16(number(parser, "port", 0, 65535));
     options.adminPort = quint16(number(parser, "admin-port", 0, 65535));
     options.dataFile = parser.value("data");
+    options.stateFile = parser.value("state");
     options.large.seed = std::uint32_t(number(parser, "seed", 0, 1 << 30));
     options.large.menuItems = number(parser, "menu-items", 0, 100000);
     options.large.pictureKb = number(parser, "picture-kb", 0, 10240);

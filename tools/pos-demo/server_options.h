@@ -16,6 +16,7 @@ struct ServerOptions
     quint16 port = 8090;
     quint16 adminPort = 8091;
     QString dataFile; // empty: the built-in sample restaurant
+    QString stateFile; // empty: the state lives in memory only
     LargeDataOptions large;
     int keepAliveMs = 15000;
     bool quiet = false;
