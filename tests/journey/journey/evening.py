@@ -87,6 +87,7 @@ def waiter_signs_in_on_the_keypad(ev):
 def pos_server_away_10_s_every_device_reconnects(ev):
     """The POS server stops, stays away for 10 s and starts again on the same address; every device
     sees the loss and reconnects by itself, the signed-in waiter stays signed in."""
+    held = ev.server.held_state()
     ev.server.stop()
     stopped = time.monotonic()
     for device in ev.devices:
@@ -94,6 +95,7 @@ def pos_server_away_10_s_every_device_reconnects(ev):
     # The outage itself lasts its 10 s, however soon the devices noticed it.
     time.sleep(max(0.0, POS_AWAY_S - (time.monotonic() - stopped)))
     ev.server.start()
+    assert ev.server.held_state() == held, "the restarted POS server does not hold the open orders and tables it had"
     for device in ev.devices:
         start_page.wait_connected(device)
     wait_until(lambda: ev.server.connection_count() >= 3, 10, "three connections after the restart")

@@ -1,5 +1,7 @@
 """The demo POS server for the journeys: started on free loopback ports, read and driven through
-its control interface, and stopped and started again on the same ports (a POS restart)."""
+its control interface, and stopped and started again on the same ports (a POS restart). Its state
+lives in a file beside its log, so a restarted server holds the orders of the one before, as a
+real POS does."""
 import json
 import os
 import re
@@ -17,6 +19,7 @@ class PosServer:
     def __init__(self, binary, log_path):
         self.binary = binary
         self.log_path = log_path
+        self.state_path = os.path.join(os.path.dirname(log_path), "pos-state.json")
         self.process = None
         self.hub_port = 0
         self.admin_port = 0
@@ -30,7 +33,8 @@ class PosServer:
         """Starts on free ports the first time, and on the same ports after a stop."""
         log = open(self.log_path, "a")
         self.process = subprocess.Popen(
-            [self.binary, "--port", str(self.hub_port), "--admin-port", str(self.admin_port), "--quiet"],
+            [self.binary, "--port", str(self.hub_port), "--admin-port", str(self.admin_port), "--quiet",
+             "--state", self.state_path],
             stdout=subprocess.PIPE, stderr=log, text=True, start_new_session=True)
         ready = threading.Event()
         threading.Thread(target=self._copy_output, args=(log, ready), daemon=True).start()
@@ -72,6 +76,11 @@ class PosServer:
 
     def connection_count(self):
         return len(self.state()["connections"])
+
+    def held_state(self):
+        """What a POS keeps across a restart: the open orders and each table's status."""
+        state = self.state()
+        return {"orders": state["orders"], "tables": {t["tableMasterId"]: t.get("status") for t in state["tables"]}}
 
     def table(self, table_id):
         return next(t for t in self.state()["tables"] if t["tableMasterId"] == table_id)
