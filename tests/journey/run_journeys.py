@@ -47,11 +47,22 @@ def run_steps(evening_world, steps, all_screens, tally, round_name):
         except Exception as error:
             print(f"FAIL {name} ({time.monotonic() - started:.1f} s): {error}", flush=True)
             traceback.print_exc(file=sys.stdout)
+            print_screens(evening_world)
             tally.failed += 1
             return False
         print(f"PASS {name} ({time.monotonic() - started:.1f} s)", flush=True)
         tally.passed += 1
     return True
+
+
+def print_screens(evening_world):
+    """What each device showed when a step failed, as a screen reader found it."""
+    from journey import tree
+    for device in evening_world.devices:
+        try:
+            print(f"--- the {device.name} shows:\n{tree.outline(device.app)}", flush=True)
+        except Exception as error:
+            print(f"--- the {device.name} could not be read: {error}", flush=True)
 
 
 def run_round(args, desktop, work_dir, tally, round_name):

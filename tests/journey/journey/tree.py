@@ -125,3 +125,28 @@ def wait_for_one(root, name, role=None, timeout_s=10, startswith=False, unique=T
 
 def wait_for_none(root, name, role=None, timeout_s=10):
     wait_until(lambda: not find_all(root(), name, role), timeout_s, f"{role or 'control'} {name!r} to go away")
+
+
+def outline(root, max_lines=200):
+    """What a screen reader finds on screen now, one line per node, indented by depth: for the log
+    of a failed step."""
+    lines = []
+
+    def visit(node, depth):
+        if len(lines) >= max_lines:
+            return
+        try:
+            if node.getRole() != pyatspi.ROLE_APPLICATION and not is_showing(node):
+                return
+            detail = f" ({node.description})" if node.description else ""
+            lines.append(f"{'  ' * depth}{role_name(node)} {node.name!r}{detail}")
+            children = [node.getChildAtIndex(i) for i in range(node.childCount)]
+        except Exception as error:
+            lines.append(f"{'  ' * depth}(unreadable: {error})")
+            return
+        for child in children:
+            if child is not None:
+                visit(child, depth + 1)
+
+    visit(root, 0)
+    return "\n".join(lines)
