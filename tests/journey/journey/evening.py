@@ -13,6 +13,18 @@ KIOSK_TABLE_ID = 5
 KIOSK_TABLE = "T5"
 MOVE_TARGET_TABLE_ID = 9
 MOVE_TARGET_TABLE = "T9"
+
+
+TABLE_MAP_TITLE = "tables"
+CUSTOMER_COUNT_TITLE = "Number of Customers"
+OPTIONS_TITLE = "Please select options"
+AGREE_TERMS = "I have read and agree to the Terms & Conditions"
+ORDERS_CHANGED = "orders changed"
+
+
+def table_cell(name):
+    """A table's cell on the table map, as a screen reader names it."""
+    return f"table {name}"
 WAITER_PIN = "2222"
 WAITER_NAME = "Tomas Brenner"
 KITCHEN_PRINTERS = ["Hot Kitchen", "Cold Kitchen", "Pizza Oven", "Bar", "Pastry", "Counter"]
@@ -26,7 +38,8 @@ def device_options(server_address):
     return {
         "kitchen": {"server": server_address, "appType": KITCHEN_VIEW, "printList": follows},
         "kiosk": {"server": server_address, "appType": KIOSK, "kioskTable": KIOSK_TABLE_ID, "showWarning": True},
-        "staff": {"server": server_address, "appType": STAFF_ORDER},
+        # The waiter follows the same kitchen printers, so the map's order-change icon lights.
+        "staff": {"server": server_address, "appType": STAFF_ORDER, "printList": follows},
     }
 
 
@@ -119,50 +132,67 @@ def kiosk_waits_on_the_ready_panel(ev):
 def waiter_opens_the_kiosk_table(ev):
     staff, kiosk = ev.staff, ev.kiosk
     staff.press(start_page.CONNECTED, "push button")
-    staff.wait_shown("tables")
+    staff.wait_shown(TABLE_MAP_TITLE)
     ev.audit.look_at(staff, "table map")
-    staff.press(KIOSK_TABLE, "push button")
+    staff.press(table_cell(KIOSK_TABLE), "push button")
     staff.wait_shown(f"Table {KIOSK_TABLE} is not opened. Do you want to open this table?")
     ev.audit.look_at(staff, "open table question")
     staff.press("Ok", "push button")
-    enter_customer_count_if_asked(staff, "2")
+    enter_customer_count_if_asked(staff, "2", ev.audit)
     wait_until(lambda: ev.server.table(KIOSK_TABLE_ID)["status"] == 1, 10, "the kiosk's table opened on the server")
     staff.wait_shown(f"table: {KIOSK_TABLE}")
+    ev.audit.look_at(staff, "order screen")
     kiosk.wait_shown("Terms & Conditions")
-    kiosk.wait_shown("I have read and agree to the Terms & Conditions", "push button")
+    kiosk.wait_shown(AGREE_TERMS, "push button")
     ev.audit.look_at(kiosk, "order screen, terms")
+    leave_table(staff)
 
 
-def enter_customer_count_if_asked(staff, count):
-    if not wait_until_shown_or_not(staff, "Number of Customers"):
+def enter_customer_count_if_asked(staff, count, audit):
+    """Types the count when the table entry asks for it; the order screen may come straight away."""
+    asked = wait_until(lambda: (staff.shows(CUSTOMER_COUNT_TITLE) and "asked") or
+                       (staff.shows(f"table: {KIOSK_TABLE}") and "not asked"), 10,
+                       "the customer count question or the order screen")
+    if asked == "not asked":
         return
+    audit.look_at(staff, "customer count dialog")
     for digit in count:
         staff.press(digit, "push button")
     staff.press("OK", "push button")
-    staff.wait_gone("Number of Customers")
+    staff.wait_gone(CUSTOMER_COUNT_TITLE)
 
 
-def wait_until_shown_or_not(client, name, timeout_s=3):
-    try:
-        client.wait_shown(name, timeout_s=timeout_s)
-        return True
-    except AssertionError:
-        return False
+def leave_table(staff):
+    """From a table's order screen back to the table map."""
+    staff.press("exit table", "push button")
+    staff.wait_shown(TABLE_MAP_TITLE)
+
+
+def add_item(client, item, options, audit=None, where=""):
+    """Taps a menu item, adds it from its details where a kiosk shows them, and picks one option
+    per required level; the last pick puts the item in the cart and closes the options."""
+    press_starting_with(client, item)
+    shown = wait_until(lambda: (client.shows("Add to Cart", "push button") and "details") or
+                       (client.shows(OPTIONS_TITLE) and "options"), 10, f"the details or the options of {item}")
+    if shown == "details":
+        if audit:
+            audit.look_at(client, f"item details{where}")
+        client.press("Add to Cart", "push button")
+        client.wait_shown(OPTIONS_TITLE)
+    if audit:
+        audit.look_at(client, f"required options dialog{where}")
+    for option in options:
+        press_starting_with(client, f"{option} (")  # named with its price: "Medium ($0.0)"
+    client.wait_gone(OPTIONS_TITLE)
 
 
 def guest_orders_a_steak_with_required_options(ev):
     kiosk = ev.kiosk
-    kiosk.press("I have read and agree to the Terms & Conditions", "push button")
-    kiosk.press("Mains", "page tab")
-    kiosk.press("Sirloin Steak", "push button")
-    kiosk.wait_shown("Add to Cart", "push button")
-    ev.audit.look_at(kiosk, "item details")
-    kiosk.press("Add to Cart", "push button")
-    kiosk.wait_shown("Please select options")
-    press_starting_with(kiosk, "Medium")  # level 1: how it is cooked
-    press_starting_with(kiosk, "Fries")  # level 2, the last: adds the steak and closes
-    kiosk.wait_gone("Please select options")
-    send_cart(kiosk, ev.audit)
+    kiosk.press(AGREE_TERMS, "push button")
+    kiosk.wait_gone(AGREE_TERMS, "push button")
+    kiosk.press("Mains", "push button")
+    add_item(kiosk, "Sirloin Steak", ["Medium", "Fries"], ev.audit, ", kiosk")
+    send_cart(kiosk, ev.audit, "kiosk")
     wait_until(lambda: lines_on_server(ev, KIOSK_TABLE_ID) == ["Sirloin Steak"], 10, "the steak on the server")
 
 
@@ -170,10 +200,14 @@ def press_starting_with(client, prefix):
     tree.press(client.control(prefix, startswith=True))
 
 
-def send_cart(client, audit):
-    press_starting_with(client, "cart")
-    press_starting_with(client, "Order Confirm")
-    audit.look_at(client, "cart")
+def send_cart(client, audit, where):
+    """Sends the cart: a kiosk opens it from its cart button first, a waiter's tablet shows it
+    beside the menu."""
+    if client.shows("cart, ", "push button", startswith=True):
+        press_starting_with(client, "cart, ")
+    send = client.control("Send order, ", "push button", startswith=True)
+    audit.look_at(client, f"cart, {where}")
+    tree.press(send)
     client.wait_shown("Order sent")
 
 
@@ -183,30 +217,34 @@ def lines_on_server(ev, table_id):
 
 
 def kitchen_tile_appears_and_waiter_sees_the_change(ev):
-    tile = ev.kitchen.wait_shown(f"table: {KIOSK_TABLE}", "push button", startswith=True)
-    wait_until(lambda: "1/1" in (tile.description or "") + (tile.name or ""), 10, "the tile's count 1/1")
+    tile = ev.kitchen.wait_shown(f"table: {KIOSK_TABLE}", "push button")
+    wait_until(lambda: "1/1 waiting" in (tile.description or ""), 10, "the tile's count 1/1")
     ev.audit.look_at(ev.kitchen, "kitchen view with a tile")
-    ev.staff.wait_shown("order changes", "push button")
+    ev.staff.wait_shown(ORDERS_CHANGED, "push button")
+    ev.audit.look_at(ev.staff, "table map, orders changed")
 
 
 def waiter_adds_a_drink_and_sends(ev, pos_restart_midway=True):
     staff, kiosk = ev.staff, ev.kiosk
-    staff.press(KIOSK_TABLE, "push button")
-    staff.press("Soft Drinks", "page tab")
-    staff.press("Cola", "push button")
+    staff.press(table_cell(KIOSK_TABLE), "push button")
+    staff.wait_shown(f"table: {KIOSK_TABLE}")
+    staff.press("Soft Drinks", "push button")
+    add_item(staff, "Cola", ["Ice"], ev.audit, ", waiter")
     if pos_restart_midway:
         pos_server_away_10_s_every_device_reconnects(ev)
-    send_cart(staff, ev.audit)
+    send_cart(staff, ev.audit, "waiter")
     wait_until(lambda: sorted(lines_on_server(ev, KIOSK_TABLE_ID)) == ["Cola", "Sirloin Steak"], 15,
                "the order on the server holding each line once")
-    press_starting_with(kiosk, "cart")
+    leave_table(staff)
+    press_starting_with(kiosk, "cart, ")
     kiosk.wait_shown("Sirloin Steak", startswith=True)
     kiosk.wait_shown("Cola", startswith=True)
+    ev.audit.look_at(kiosk, "cart with sent lines")
 
 
 def cook_presses_ready_all(ev):
     kitchen = ev.kitchen
-    press_starting_with(kitchen, f"table: {KIOSK_TABLE}")
+    kitchen.press(f"table: {KIOSK_TABLE}", "push button")
     kitchen.wait_shown("Ready All", "push button")
     ev.audit.look_at(kitchen, "kitchen order dialog")
     kitchen.press("Ready All", "push button")
@@ -220,10 +258,15 @@ def guest_asks_for_the_bill_and_the_waiter_clears_it(ev):
     kiosk.press("Open navigation menu", "push button")
     kiosk.press("Request bill", "push button")
     wait_until(lambda: ev.server.table(KIOSK_TABLE_ID).get("requestBill"), 10, "the bill request on the server")
-    cell = staff.wait_shown(KIOSK_TABLE, "push button")
+    cell = staff.wait_shown(table_cell(KIOSK_TABLE), "push button")
     wait_until(lambda: "bill" in (cell.description or ""), 15, "the table map to tell of the bill request")
-    staff.press(KIOSK_TABLE, "push button")
+    ev.audit.look_at(staff, "table map, bill requested")
+    staff.press(table_cell(KIOSK_TABLE), "push button")
     wait_until(lambda: not ev.server.table(KIOSK_TABLE_ID).get("requestBill"), 10, "the request cleared on the server")
+    staff.wait_shown(f"table: {KIOSK_TABLE}")
+    leave_table(staff)
+    cell = staff.wait_shown(table_cell(KIOSK_TABLE), "push button")
+    wait_until(lambda: "bill" not in (cell.description or ""), 15, "the table map to clear the bill request")
     kiosk.press("Open navigation menu", "push button")
     kiosk.wait_shown("Request bill", "push button")
 
@@ -232,8 +275,9 @@ def waiter_moves_the_order_and_the_kiosk_waits_again(ev):
     staff, kiosk = ev.staff, ev.kiosk
     staff.press("move table", "push button")
     staff.wait_shown("table moving...")
-    staff.press(KIOSK_TABLE, "push button")
-    staff.press(MOVE_TARGET_TABLE, "push button")
+    ev.audit.look_at(staff, "table map, moving")
+    staff.press(table_cell(KIOSK_TABLE), "push button")
+    staff.press(table_cell(MOVE_TARGET_TABLE), "push button")
     wait_until(lambda: ev.server.orders_of_table(MOVE_TARGET_TABLE_ID) and
                not ev.server.orders_of_table(KIOSK_TABLE_ID), 10, "the order moved on the server")
     kiosk.wait_shown(f"Table: {KIOSK_TABLE}", "push button")

@@ -136,10 +136,11 @@ def outline(root, max_lines=200):
         if len(lines) >= max_lines:
             return
         try:
-            if node.getRole() != pyatspi.ROLE_APPLICATION and not is_showing(node):
-                return
+            hidden = node.getRole() != pyatspi.ROLE_APPLICATION and not is_showing(node)
             detail = f" ({node.description})" if node.description else ""
-            lines.append(f"{'  ' * depth}{role_name(node)} {node.name!r}{detail}")
+            lines.append(f"{'  ' * depth}{role_name(node)} {node.name!r}{detail}{' [hidden]' if hidden else ''}")
+            if hidden:
+                return
             children = [node.getChildAtIndex(i) for i in range(node.childCount)]
         except Exception as error:
             lines.append(f"{'  ' * depth}(unreadable: {error})")
