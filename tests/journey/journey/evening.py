@@ -97,22 +97,26 @@ def waiter_signs_in_on_the_keypad(ev):
     staff.wait_shown(start_page.SIGNED_IN, "push button")
 
 
-def pos_server_away_10_s_every_device_reconnects(ev):
-    """The POS server stops, stays away for 10 s and starts again on the same address; every device
-    sees the loss and reconnects by itself, the signed-in waiter stays signed in."""
+def pos_server_away_10_s_every_device_reconnects(ev, on_start_pages=True):
+    """The POS server stops, stays away for 10 s and starts again on the same address, holding
+    what it held. Every device reconnects by itself: on the start pages each power button tells
+    of the loss and the return; on the working screens the server counts the devices back."""
     held = ev.server.held_state()
     ev.server.stop()
     stopped = time.monotonic()
-    for device in ev.devices:
-        start_page.wait_not_connected(device)
+    if on_start_pages:
+        for device in ev.devices:
+            start_page.wait_not_connected(device)
     # The outage itself lasts its 10 s, however soon the devices noticed it.
     time.sleep(max(0.0, POS_AWAY_S - (time.monotonic() - stopped)))
     ev.server.start()
     assert ev.server.held_state() == held, "the restarted POS server does not hold the open orders and tables it had"
-    for device in ev.devices:
-        start_page.wait_connected(device)
-    wait_until(lambda: ev.server.connection_count() >= 3, 10, "three connections after the restart")
-    ev.staff.wait_shown(WAITER_NAME)
+    if on_start_pages:
+        for device in ev.devices:
+            start_page.wait_connected(device)
+        ev.staff.wait_shown(WAITER_NAME)
+    wait_until(lambda: ev.server.connection_count() >= 3, start_page.RECONNECT_TIMEOUT_S,
+               "three connections after the restart")
 
 
 # --- steps that need the screens still being built ----------------------------------------------
@@ -163,9 +167,12 @@ def enter_customer_count_if_asked(staff, count, audit):
 
 
 def leave_table(staff):
-    """From a table's order screen back to the table map."""
-    staff.press("exit table", "push button")
-    staff.wait_shown(TABLE_MAP_TITLE)
+    """Back to the table map from a table's order screen (which a sent order leaves by itself)."""
+    where = wait_until(lambda: (staff.shows(TABLE_MAP_TITLE) and "map") or
+                       (staff.shows("exit table", "push button") and "table"), 10, "the table map or a table")
+    if where == "table":
+        staff.press("exit table", "push button")
+        staff.wait_shown(TABLE_MAP_TITLE)
 
 
 def add_item(client, item, options, audit=None, where=""):
@@ -231,7 +238,7 @@ def waiter_adds_a_drink_and_sends(ev, pos_restart_midway=True):
     staff.press("Soft Drinks", "push button")
     add_item(staff, "Cola", ["Ice"], ev.audit, ", waiter")
     if pos_restart_midway:
-        pos_server_away_10_s_every_device_reconnects(ev)
+        pos_server_away_10_s_every_device_reconnects(ev, on_start_pages=False)
     send_cart(staff, ev.audit, "waiter")
     wait_until(lambda: sorted(lines_on_server(ev, KIOSK_TABLE_ID)) == ["Cola", "Sirloin Steak"], 15,
                "the order on the server holding each line once")
@@ -251,12 +258,13 @@ def cook_presses_ready_all(ev):
     wait_until(lambda: all(entry.get("isServed") for order in ev.server.orders_of_table(KIOSK_TABLE_ID)
                            for entry in order["entries"]), 10, "every line served on the server")
     kitchen.wait_gone(f"table: {KIOSK_TABLE}", "push button")
+    ev.audit.look_at(kitchen, "kitchen view, all served")
 
 
 def guest_asks_for_the_bill_and_the_waiter_clears_it(ev):
     kiosk, staff = ev.kiosk, ev.staff
     kiosk.press("Open navigation menu", "push button")
-    kiosk.press("Request bill", "push button")
+    kiosk.press("Request bill")
     wait_until(lambda: ev.server.table(KIOSK_TABLE_ID).get("requestBill"), 10, "the bill request on the server")
     cell = staff.wait_shown(table_cell(KIOSK_TABLE), "push button")
     wait_until(lambda: "bill" in (cell.description or ""), 15, "the table map to tell of the bill request")
@@ -268,10 +276,10 @@ def guest_asks_for_the_bill_and_the_waiter_clears_it(ev):
     cell = staff.wait_shown(table_cell(KIOSK_TABLE), "push button")
     wait_until(lambda: "bill" not in (cell.description or ""), 15, "the table map to clear the bill request")
     kiosk.press("Open navigation menu", "push button")
-    kiosk.wait_shown("Request bill", "push button")
+    kiosk.wait_shown("Request bill")
 
 
-def waiter_moves_the_order_and_the_kiosk_waits_again(ev):
+def waiter_moves_the_order_and_the_kiosk_follows_it(ev):
     staff, kiosk = ev.staff, ev.kiosk
     staff.press("move table", "push button")
     staff.wait_shown("table moving...")
@@ -280,7 +288,11 @@ def waiter_moves_the_order_and_the_kiosk_waits_again(ev):
     staff.press(table_cell(MOVE_TARGET_TABLE), "push button")
     wait_until(lambda: ev.server.orders_of_table(MOVE_TARGET_TABLE_ID) and
                not ev.server.orders_of_table(KIOSK_TABLE_ID), 10, "the order moved on the server")
-    kiosk.wait_shown(f"Table: {KIOSK_TABLE}", "push button")
+    assert ev.server.table(KIOSK_TABLE_ID)["status"] == 0, "the kiosk's table still open after the move"
+    staff.wait_shown(TABLE_MAP_TITLE)
+    # A device working on an order follows it to its new table, the kiosk too: its order screen
+    # now serves the moved order (it does not fall back to waiting at its own table).
+    kiosk.wait_shown(f"table: {MOVE_TARGET_TABLE}")
 
 
 DRINK_STEP_SCREENS = ["table map", "order screen", "menu", "cart"]
@@ -303,5 +315,5 @@ STEPS = [
     dict(run=waiter_adds_a_drink_and_sends, needs=DRINK_STEP_SCREENS),
     dict(run=cook_presses_ready_all, needs=["kitchen view"]),
     dict(run=guest_asks_for_the_bill_and_the_waiter_clears_it, needs=["order screen", "table map"]),
-    dict(run=waiter_moves_the_order_and_the_kiosk_waits_again, needs=["table map", "order screen"]),
+    dict(run=waiter_moves_the_order_and_the_kiosk_follows_it, needs=["table map", "order screen"]),
 ]

@@ -6,10 +6,6 @@ BUILT_SCREENS = {
     "start page",
     "PIN dialog",
     "settings dialog",
-}
-
-# Every screen a step may name, so a misspelt need is caught instead of skipping forever.
-KNOWN_SCREENS = BUILT_SCREENS | {
     "table map",
     "order screen",
     "menu",
@@ -17,6 +13,9 @@ KNOWN_SCREENS = BUILT_SCREENS | {
     "cart",
     "kitchen view",
 }
+
+# Every screen a step may name, so a misspelt need is caught instead of skipping forever.
+KNOWN_SCREENS = set(BUILT_SCREENS)
 
 
 def missing(needs, all_screens=False):

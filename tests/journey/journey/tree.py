@@ -19,7 +19,9 @@ def application_of_process(pid):
     for app in applications():
         try:
             if app is not None and app.get_process_id() == pid:
-                app.set_cache_mask(pyatspi.cache.NONE)
+                # A node's role and interfaces never change, so they are asked once; its name,
+                # states and children are asked each time (they change with the screen).
+                app.set_cache_mask(pyatspi.cache.ROLE | pyatspi.cache.INTERFACES)
                 return app
         except Exception:  # an application that went away while we looked
             continue
@@ -67,10 +69,10 @@ def find_all(root, name=None, role=None, startswith=False, actionable=False):
     `actionable`, only controls that can be pressed (not the label inside a switch row)."""
     found = []
     for node in walk(root):
+        if role is not None and role_name(node) != role:  # the role first: it is known locally
+            continue
         node_name = node.name or ""
         if name is not None and not (node_name.startswith(name) if startswith else node_name == name):
-            continue
-        if role is not None and role_name(node) != role:
             continue
         if actionable and not is_actionable(node):
             continue
