@@ -67,6 +67,8 @@ AbstractButton {
     Accessible.name: hasWaiting ? "table: " + tableName : ""
     Accessible.description: hasWaiting ? stateText + ", " + waitingCount + "/" + total + " waiting, " + elapsed.text : ""
     Accessible.onPressAction: clicked()
+    // An emptied tile shows nothing and does nothing; a screen reader passes over it.
+    Accessible.ignored: !hasWaiting
 
     Component.onCompleted: {
         if (phone)
