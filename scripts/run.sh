@@ -34,13 +34,14 @@ if [ -x "$bin/tabivo-pos-demo" ]; then
   trap 'kill "$server_pid" 2>/dev/null || true' EXIT
 fi
 
-# The options file of a demo device type (appType 0 kiosk, 1 kitchen viewer, 2 staff).
+# The options file of a demo device type (appType 0 kiosk, 1 kitchen viewer, 2 staff). The
+# waiter follows the kitchen's printers too, so the table map's bell lights when an order changes.
+kitchen_printers='"true","true","true","true","true","true","false","false","false","false","false","false"'
 device_options() {
   case "$1" in
-    staff) echo '{"server":"127.0.0.1:8090","appType":2,"kioskTable":-1}';;
+    staff) printf '{"server":"127.0.0.1:8090","appType":2,"kioskTable":-1,"printList":[%s]}' "$kitchen_printers";;
     kiosk) echo '{"server":"127.0.0.1:8090","appType":0,"kioskTable":5,"showWarning":true}';;
-    kitchen) printf '{"server":"127.0.0.1:8090","appType":1,"printList":[%s]}' \
-               '"true","true","true","true","true","true","false","false","false","false","false","false"';;
+    kitchen) printf '{"server":"127.0.0.1:8090","appType":1,"printList":[%s]}' "$kitchen_printers";;
   esac
 }
 

@@ -65,7 +65,7 @@ def print_screens(evening_world):
             print(f"--- the {device.name} could not be read: {error}", flush=True)
 
 
-def run_round(args, desktop, work_dir, tally, round_name):
+def run_round(args, desktop, work_dir, tally, round_name, audit_screens):
     from journey import evening
     from journey.audit import Audit
     from journey.client import Client
@@ -78,9 +78,10 @@ def run_round(args, desktop, work_dir, tally, round_name):
             clients[name] = Client(name, options, work_dir).start(os.path.join(args.bin_dir, "tabivo"), desktop.env)
         for client in clients.values():
             client.wait_for_window()
-        audit = Audit()
+        audit = Audit(looking=audit_screens)
         completed = run_steps(evening.Evening(server, clients, audit), evening.STEPS, args.all_screens, tally, round_name)
-        report_audit(audit, completed, tally, round_name)
+        if audit_screens:
+            report_audit(audit, completed, tally, round_name)
     finally:
         for client in clients.values():
             client.stop()
@@ -120,7 +121,8 @@ def main():
             round_dir = os.path.join(work_dir, f"round{number}")
             os.makedirs(round_dir)
             try:
-                run_round(args, desktop, round_dir, tally, f"round {number}:")
+                # The audit walks the screens once; the later rounds open the same ones again.
+                run_round(args, desktop, round_dir, tally, f"round {number}:", audit_screens=number == 1)
             except Exception as error:  # the server or a client did not come up
                 print(f"FAIL round {number}: setting up the evening: {error}", flush=True)
                 traceback.print_exc(file=sys.stdout)

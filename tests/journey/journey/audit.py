@@ -13,7 +13,11 @@ EDITABLE_ROLES = {"text", "entry", "spin button"}
 
 
 class Audit:
-    def __init__(self):
+    """Walks each screen a step shows it. Off (`looking` false), it walks nothing: the later rounds
+    of a repeated run open the same screens, and a walk of a whole screen costs a second."""
+
+    def __init__(self, looking=True):
+        self.looking = looking
         # (device, where, problem, role, description) of every finding, each listed once.
         self.findings = []
         self.screens_seen = 0
@@ -21,6 +25,8 @@ class Audit:
 
     def look_at(self, client, where):
         """Walks what `client` shows now; `where` says which screen or dialog that is."""
+        if not self.looking:
+            return
         self.screens_seen += 1
         for node in tree.walk(client.app):
             role = tree.role_name(node)

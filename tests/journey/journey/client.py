@@ -79,7 +79,18 @@ class Client:
         tree.press(self.control(name, role, timeout_s))
 
     def shows(self, name, role=None, startswith=False):
-        return bool(tree.find_all(self.app, name, role, startswith))
+        return bool(tree.find_all(self.app, name, role, startswith, first=True))
+
+    def wait_for_either(self, choices, timeout_s=CONTROL_TIMEOUT_S):
+        """The key of whichever of `choices` ({key: (name, role)}) shows first, found in one walk
+        per look (a screen that may come one of two ways)."""
+        def seen():
+            for node in tree.walk(self.app):
+                for key, (name, role) in choices.items():
+                    if node.name == name and (role is None or tree.role_name(node) == role):
+                        return key
+            return None
+        return wait_until(seen, timeout_s, f"one of {[name for name, _ in choices.values()]}")
 
     def wait_shown(self, name, role=None, timeout_s=CONTROL_TIMEOUT_S, startswith=False):
         """The first showing node so named (a dialog's title is both its name and a label)."""

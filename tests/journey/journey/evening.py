@@ -136,7 +136,7 @@ def kiosk_waits_on_the_ready_panel(ev):
 def waiter_opens_the_kiosk_table(ev):
     staff, kiosk = ev.staff, ev.kiosk
     staff.press(start_page.CONNECTED, "push button")
-    staff.wait_shown(TABLE_MAP_TITLE)
+    staff.wait_shown(TABLE_MAP_TITLE, "label")
     ev.audit.look_at(staff, "table map")
     staff.press(table_cell(KIOSK_TABLE), "push button")
     staff.wait_shown(f"Table {KIOSK_TABLE} is not opened. Do you want to open this table?")
@@ -144,7 +144,7 @@ def waiter_opens_the_kiosk_table(ev):
     staff.press("Ok", "push button")
     enter_customer_count_if_asked(staff, "2", ev.audit)
     wait_until(lambda: ev.server.table(KIOSK_TABLE_ID)["status"] == 1, 10, "the kiosk's table opened on the server")
-    staff.wait_shown(f"table: {KIOSK_TABLE}")
+    staff.wait_shown(f"table: {KIOSK_TABLE}", "label")
     ev.audit.look_at(staff, "order screen")
     kiosk.wait_shown("Terms & Conditions")
     kiosk.wait_shown(AGREE_TERMS, "push button")
@@ -154,9 +154,8 @@ def waiter_opens_the_kiosk_table(ev):
 
 def enter_customer_count_if_asked(staff, count, audit):
     """Types the count when the table entry asks for it; the order screen may come straight away."""
-    asked = wait_until(lambda: (staff.shows(CUSTOMER_COUNT_TITLE) and "asked") or
-                       (staff.shows(f"table: {KIOSK_TABLE}") and "not asked"), 10,
-                       "the customer count question or the order screen")
+    asked = staff.wait_for_either({"asked": (CUSTOMER_COUNT_TITLE, None),
+                                   "not asked": (f"table: {KIOSK_TABLE}", "label")})
     if asked == "not asked":
         return
     audit.look_at(staff, "customer count dialog")
@@ -168,19 +167,17 @@ def enter_customer_count_if_asked(staff, count, audit):
 
 def leave_table(staff):
     """Back to the table map from a table's order screen (which a sent order leaves by itself)."""
-    where = wait_until(lambda: (staff.shows(TABLE_MAP_TITLE) and "map") or
-                       (staff.shows("exit table", "push button") and "table"), 10, "the table map or a table")
+    where = staff.wait_for_either({"map": (TABLE_MAP_TITLE, "label"), "table": ("exit table", "push button")})
     if where == "table":
         staff.press("exit table", "push button")
-        staff.wait_shown(TABLE_MAP_TITLE)
+        staff.wait_shown(TABLE_MAP_TITLE, "label")
 
 
 def add_item(client, item, options, audit=None, where=""):
     """Taps a menu item, adds it from its details where a kiosk shows them, and picks one option
     per required level; the last pick puts the item in the cart and closes the options."""
     press_starting_with(client, item)
-    shown = wait_until(lambda: (client.shows("Add to Cart", "push button") and "details") or
-                       (client.shows(OPTIONS_TITLE) and "options"), 10, f"the details or the options of {item}")
+    shown = client.wait_for_either({"details": ("Add to Cart", "push button"), "options": (OPTIONS_TITLE, None)})
     if shown == "details":
         if audit:
             audit.look_at(client, f"item details{where}")
@@ -199,7 +196,7 @@ def guest_orders_a_steak_with_required_options(ev):
     kiosk.wait_gone(AGREE_TERMS, "push button")
     kiosk.press("Mains", "push button")
     add_item(kiosk, "Sirloin Steak", ["Medium", "Fries"], ev.audit, ", kiosk")
-    send_cart(kiosk, ev.audit, "kiosk")
+    send_cart(kiosk, ev.audit, "kiosk", open_cart=True)
     wait_until(lambda: lines_on_server(ev, KIOSK_TABLE_ID) == ["Sirloin Steak"], 10, "the steak on the server")
 
 
@@ -207,10 +204,10 @@ def press_starting_with(client, prefix):
     tree.press(client.control(prefix, startswith=True))
 
 
-def send_cart(client, audit, where):
-    """Sends the cart: a kiosk opens it from its cart button first, a waiter's tablet shows it
-    beside the menu."""
-    if client.shows("cart, ", "push button", startswith=True):
+def send_cart(client, audit, where, open_cart):
+    """Sends the cart: a kiosk opens it from its cart button first (`open_cart`), a waiter's
+    tablet shows it beside the menu."""
+    if open_cart:
         press_starting_with(client, "cart, ")
     send = client.control("Send order, ", "push button", startswith=True)
     audit.look_at(client, f"cart, {where}")
@@ -234,12 +231,12 @@ def kitchen_tile_appears_and_waiter_sees_the_change(ev):
 def waiter_adds_a_drink_and_sends(ev, pos_restart_midway=True):
     staff, kiosk = ev.staff, ev.kiosk
     staff.press(table_cell(KIOSK_TABLE), "push button")
-    staff.wait_shown(f"table: {KIOSK_TABLE}")
+    staff.wait_shown(f"table: {KIOSK_TABLE}", "label")
     staff.press("Soft Drinks", "push button")
     add_item(staff, "Cola", ["Ice"], ev.audit, ", waiter")
     if pos_restart_midway:
         pos_server_away_10_s_every_device_reconnects(ev, on_start_pages=False)
-    send_cart(staff, ev.audit, "waiter")
+    send_cart(staff, ev.audit, "waiter", open_cart=False)
     wait_until(lambda: sorted(lines_on_server(ev, KIOSK_TABLE_ID)) == ["Cola", "Sirloin Steak"], 15,
                "the order on the server holding each line once")
     leave_table(staff)
@@ -271,7 +268,7 @@ def guest_asks_for_the_bill_and_the_waiter_clears_it(ev):
     ev.audit.look_at(staff, "table map, bill requested")
     staff.press(table_cell(KIOSK_TABLE), "push button")
     wait_until(lambda: not ev.server.table(KIOSK_TABLE_ID).get("requestBill"), 10, "the request cleared on the server")
-    staff.wait_shown(f"table: {KIOSK_TABLE}")
+    staff.wait_shown(f"table: {KIOSK_TABLE}", "label")
     leave_table(staff)
     cell = staff.wait_shown(table_cell(KIOSK_TABLE), "push button")
     wait_until(lambda: "bill" not in (cell.description or ""), 15, "the table map to clear the bill request")
@@ -289,7 +286,7 @@ def waiter_moves_the_order_and_the_kiosk_follows_it(ev):
     wait_until(lambda: ev.server.orders_of_table(MOVE_TARGET_TABLE_ID) and
                not ev.server.orders_of_table(KIOSK_TABLE_ID), 10, "the order moved on the server")
     assert ev.server.table(KIOSK_TABLE_ID)["status"] == 0, "the kiosk's table still open after the move"
-    staff.wait_shown(TABLE_MAP_TITLE)
+    staff.wait_shown(TABLE_MAP_TITLE, "label")
     # A device working on an order follows it to its new table, the kiosk too: its order screen
     # now serves the moved order (it does not fall back to waiting at its own table).
     kiosk.wait_shown(f"table: {MOVE_TARGET_TABLE}")

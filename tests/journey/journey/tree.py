@@ -32,19 +32,27 @@ def is_showing(node):
     return node.getState().contains(pyatspi.STATE_SHOWING)
 
 
-def walk(node, showing_only=True):
+# Roles of nodes that hold no others; a walk asks them for no children.
+LEAF_ROLES = {"label", "static", "scroll bar"}
+
+
+def walk(node, showing_only=True, role=None):
     """Every node under `node` (itself included), depth first; hidden branches are skipped when
-    `showing_only`, as a screen reader skips what is not on screen."""
+    `showing_only`, as a screen reader skips what is not on screen. With `role`, leaves of other
+    roles are passed over unasked (each question to a client is a round trip)."""
     try:
+        own_role = role_name(node)  # known locally once asked
+        if role is not None and own_role in LEAF_ROLES and own_role != role:
+            return
         if showing_only and node.getRole() != pyatspi.ROLE_APPLICATION and not is_showing(node):
             return
-        children = [node.getChildAtIndex(i) for i in range(node.childCount)]
+        children = [] if own_role in LEAF_ROLES else [node.getChildAtIndex(i) for i in range(node.childCount)]
     except Exception:
         return
     yield node
     for child in children:
         if child is not None:
-            yield from walk(child, showing_only)
+            yield from walk(child, showing_only, role)
 
 
 def action_names(node):
@@ -63,12 +71,13 @@ def role_name(node):
     return node.getRoleName()
 
 
-def find_all(root, name=None, role=None, startswith=False, actionable=False):
+def find_all(root, name=None, role=None, startswith=False, actionable=False, first=False):
     """Showing nodes whose accessible name is `name` (or begins with it) and whose role name is
     `role` ("push button", "check box", ...); either may be None to match any. With
-    `actionable`, only controls that can be pressed (not the label inside a switch row)."""
+    `actionable`, only controls that can be pressed (not the label inside a switch row); with
+    `first`, the walk ends at the first match."""
     found = []
-    for node in walk(root):
+    for node in walk(root, role=role):
         if role is not None and role_name(node) != role:  # the role first: it is known locally
             continue
         node_name = node.name or ""
@@ -77,6 +86,8 @@ def find_all(root, name=None, role=None, startswith=False, actionable=False):
         if actionable and not is_actionable(node):
             continue
         found.append(node)
+        if first:
+            break
     return found
 
 
@@ -118,7 +129,7 @@ def wait_for_one(root, name, role=None, timeout_s=10, startswith=False, unique=T
     """The showing node with this name (and role); when `unique`, the one control so named that
     can be pressed (a press must not pick one of two look-alikes by chance). Waits for it."""
     def single():
-        nodes = find_all(root(), name, role, startswith, actionable=unique)
+        nodes = find_all(root(), name, role, startswith, actionable=unique, first=not unique)
         if unique and len(nodes) > 1:
             raise AssertionError(f"{len(nodes)} controls named {name!r}: {[describe(n) for n in nodes]}")
         return nodes[0] if nodes else None
@@ -126,7 +137,7 @@ def wait_for_one(root, name, role=None, timeout_s=10, startswith=False, unique=T
 
 
 def wait_for_none(root, name, role=None, timeout_s=10):
-    wait_until(lambda: not find_all(root(), name, role), timeout_s, f"{role or 'control'} {name!r} to go away")
+    wait_until(lambda: not find_all(root(), name, role, first=True), timeout_s, f"{role or 'control'} {name!r} to go away")
 
 
 def outline(root, max_lines=200):
