@@ -160,8 +160,17 @@ void followPushedOrder(CurrentOrder current, OrderMaster pushed, const QList<Ord
     if (id != current.master->mOrderID)
         return;
     const auto table = current.selectTableId;
-    if (table && *table >= 0 && pushed.mTableID != table)
-        current.selectTableId = pushed.mTableID; // the order moved to another table
+    if (table && *table >= 0 && pushed.mTableID != table) {
+        // The order moved to another table. A kiosk stays at its own: it neither follows the order
+        // nor keeps it or the lines stamped for it, so its guests cannot add to another table's bill.
+        if (current.fixedTable) {
+            current.master = OrderMaster::blank();
+            current.entries.clear();
+            current.cart.clear();
+            return;
+        }
+        current.selectTableId = pushed.mTableID;
+    }
     const auto entered = current.master->mCustomerCount;
     if (entered && *entered >= 0)
         pushed.mCustomerCount = entered;

@@ -22,6 +22,8 @@ struct CurrentOrder
     QList<OrderEntry> &entries;
     QList<OrderEntry> &cart;
     std::optional<qint64> &selectTableId;
+    // A kiosk stands at its table: an order moved away from it is no longer its order.
+    bool fixedTable = false;
 };
 
 // Argument `index` of a push, or nothing when the push has fewer arguments.

@@ -132,9 +132,10 @@ void Vantro15Store::listen_OrderRefreshById(const tabivo::json::DomArray &args)
     ordersync::ByIdOutcome outcome;
     const SelectedLineMark selected = markSelectedLine();
     try {
-        outcome = ordersync::applyOrderById(
-            args, {m_orderMasters, m_orderEntries},
-            {m_currentOrderMaster, m_currentOrderEntries, m_newOrderEntries, m_selectTableId}, dropFromKitchen);
+        outcome = ordersync::applyOrderById(args, {m_orderMasters, m_orderEntries},
+                                            {m_currentOrderMaster, m_currentOrderEntries, m_newOrderEntries,
+                                             m_selectTableId, m_appType == tabivo::App_type::kiosk},
+                                            dropFromKitchen);
     } catch (const std::exception &error) {
         printFailure("listen_OrderRefreshById", error);
         outcome.done = true;

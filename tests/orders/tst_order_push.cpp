@@ -22,8 +22,9 @@ struct State
     QList<OrderEntry> current;
     QList<OrderEntry> cart;
     std::optional<qint64> table{-1};
+    bool kiosk = false;
 
-    CurrentOrder order() { return {master, current, cart, table}; }
+    CurrentOrder order() { return {master, current, cart, table, kiosk}; }
     OrderLists lists() { return {masters, entries}; }
 
     void orderList(const std::string &json) { applyOrderList(Json(json).array(), lists(), order()); }
@@ -207,6 +208,33 @@ private slots:
         QCOMPARE(s.table, table);
         QCOMPARE(entryIds(s.current), currentEntries);
         QCOMPARE(s.master->mCustomerCount, 4); // the count entered here wins
+    }
+
+    // A kiosk stands at its table: the order moved away is dropped with the lines stamped for it,
+    // and the kiosk keeps its table; a push that leaves the order at its table is still followed.
+    void byIdOnAKioskDropsAnOrderMovedAway_data()
+    {
+        QTest::addColumn<QString>("push");
+        QTest::addColumn<bool>("keepsOrder");
+        QTest::newRow("moved to table 9")
+            << R"([57, {"orderId":57,"tableId":9}, [{"orderEntryId":5,"orderId":57}]])" << false;
+        QTest::newRow("same table") << R"([57, {"orderId":57,"tableId":5}, [{"orderEntryId":5,"orderId":57}]])" << true;
+    }
+    void byIdOnAKioskDropsAnOrderMovedAway()
+    {
+        QFETCH(QString, push);
+        QFETCH(bool, keepsOrder);
+        State s;
+        s.kiosk = true;
+        s.master = header(57, 5, 2);
+        s.table = 5;
+        s.cart = {fixtures::line(7, 1)};
+        s.cart[0].mOrderID = 57;
+        s.byId(push.toStdString());
+        QCOMPARE(s.table, qint64(5));
+        QCOMPARE(s.master->mOrderID, keepsOrder ? std::optional<qint64>(57) : OrderMaster::blank().mOrderID);
+        QCOMPARE(entryIds(s.current), keepsOrder ? QList<qint64>{5} : QList<qint64>{});
+        QCOMPARE(s.cart.size(), keepsOrder ? 1 : 0);
     }
 
     // This device opened the order and has no id for it yet: the push of its table's order (the

@@ -276,7 +276,7 @@ def guest_asks_for_the_bill_and_the_waiter_clears_it(ev):
     kiosk.wait_shown("Request bill")
 
 
-def waiter_moves_the_order_and_the_kiosk_follows_it(ev):
+def waiter_moves_the_order_and_the_kiosk_waits_again(ev):
     staff, kiosk = ev.staff, ev.kiosk
     staff.press("move table", "push button")
     staff.wait_shown("table moving...")
@@ -287,9 +287,8 @@ def waiter_moves_the_order_and_the_kiosk_follows_it(ev):
                not ev.server.orders_of_table(KIOSK_TABLE_ID), 10, "the order moved on the server")
     assert ev.server.table(KIOSK_TABLE_ID)["status"] == 0, "the kiosk's table still open after the move"
     staff.wait_shown(TABLE_MAP_TITLE, "label")
-    # A device working on an order follows it to its new table, the kiosk too: its order screen
-    # now serves the moved order (it does not fall back to waiting at its own table).
-    kiosk.wait_shown(f"table: {MOVE_TARGET_TABLE}")
+    # The kiosk stands at its own table: the order has left it, so it waits for its next guests.
+    kiosk.wait_shown(f"Table: {KIOSK_TABLE}", "push button")
 
 
 DRINK_STEP_SCREENS = ["table map", "order screen", "menu", "cart"]
@@ -312,5 +311,5 @@ STEPS = [
     dict(run=waiter_adds_a_drink_and_sends, needs=DRINK_STEP_SCREENS),
     dict(run=cook_presses_ready_all, needs=["kitchen view"]),
     dict(run=guest_asks_for_the_bill_and_the_waiter_clears_it, needs=["order screen", "table map"]),
-    dict(run=waiter_moves_the_order_and_the_kiosk_follows_it, needs=["table map", "order screen"]),
+    dict(run=waiter_moves_the_order_and_the_kiosk_waits_again, needs=["table map", "order screen"]),
 ]
