@@ -19,9 +19,13 @@ Page {
     // The drawers open by a swipe only while this page is the one shown.
     readonly property bool shown: page.StackView.status === StackView.Active
 
-    focus: true
-    Keys.onEscapePressed: page.leave()
-    Keys.onBackPressed: page.leave()
+    // Escape and the system back key leave the page, whatever holds the keyboard focus; an open
+    // dialog or drawer takes them first (a modal pop-up blocks the page's shortcuts).
+    Shortcut {
+        sequences: [StandardKey.Cancel, "Back"]
+        enabled: page.shown
+        onActivated: page.leave()
+    }
     Component.onCompleted: if (staff) refresh.start()
     Component.onDestruction: disposeTablePage()
 

@@ -13,6 +13,8 @@ Drawer {
     id: drawer
     objectName: "orderChangeDrawer"
     edge: Qt.LeftEdge
+    // Takes the keyboard when open, so that Escape closes it rather than leaving the page.
+    focus: true
     width: Math.min(420, parent ? parent.width * 0.9 : 420)
     height: parent ? parent.height : 600
 

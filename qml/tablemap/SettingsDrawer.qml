@@ -7,6 +7,8 @@ Drawer {
     id: drawer
     objectName: "settingsDrawer"
     edge: Qt.RightEdge
+    // Takes the keyboard when open, so that Escape closes it rather than leaving the page.
+    focus: true
     width: Math.min(320, parent ? parent.width * 0.8 : 320)
     height: parent ? parent.height : 600
     signal rowChosen(string row)

@@ -38,6 +38,10 @@ Item {
             verify(found, "no " + name)
             return found
         }
+        function closeAndWait(popup) {
+            popup.close()
+            tryCompare(popup, "visible", false)
+        }
         function clickBox(page, label) {
             tryVerify(() => findChild(page, "messageBox") && findChild(page, "messageBox").opened)
             mouseClick(find(findChild(page, "messageBox"), "messageBoxButton_" + label))
@@ -76,24 +80,43 @@ Item {
             shot("takeaway")
             Store.selectTableGroup(1)
 
-            find(page, "orderChangeDrawer").open()
+            const changes = find(page, "orderChangeDrawer")
+            changes.open()
+            tryCompare(changes, "opened", true)
             shot("order-change-drawer")
-            find(page, "orderChangeDrawer").close()
+            closeAndWait(changes)
+            // A click while a pop-up is still closing lands on its dimmed overlay: each step waits
+            // for the last one to be gone.
+            const settings = find(page, "settingsDrawer")
             mouseClick(find(page, "settingsDrawerButton"))
+            tryCompare(settings, "opened", true)
             shot("settings-drawer")
-            mouseClick(find(page, "settingsRow_Alcohol Ban Group"))
+            mouseClick(find(settings, "settingsRow_Alcohol Ban Group"))
+            tryCompare(settings, "visible", false)
+            const banGroups = find(page, "banGroupDialog")
+            tryCompare(banGroups, "opened", true)
             shot("ban-groups")
-            find(page, "banGroupDialog").close()
-            wait(300)
+            closeAndWait(banGroups)
+
+            const assigned = find(page, "assignedTablesDialog")
+            assigned.open()
+            tryCompare(assigned, "opened", true)
+            shot("assigned-tables")
+            closeAndWait(assigned)
+
+            const lastOrder = find(page, "lastOrderDialog")
+            mouseClick(find(page, "lastOrderButton"))
+            tryCompare(lastOrder, "opened", true)
+            shot("last-order")
+            closeAndWait(lastOrder)
 
             mouseClick(find(page, "table_26"))
             const select = find(page, "selectOrderDialog")
             tryCompare(select, "opened", true)
             mouseClick(find(select, "orderRow_0"))
             shot("select-order")
-            select.close()
+            closeAndWait(select)
             TableMapFixture.endTableTap()
-            wait(300)
 
             TableMapFixture.setUseCustomerCount(true)
             mouseClick(find(page, "table_20"))
