@@ -1,6 +1,7 @@
 // "Stop Kitchen Order": the minutes until the kitchen closes, on a keypad that starts at the
 // stored delay. "Yes" announces the last order, "No" withdraws one; a tap outside leaves it open,
 // Escape and the back key close it without an answer, which sends nothing.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts

@@ -1,5 +1,6 @@
 // The table map's settings drawer (right side): the alcohol groups, the kitchen groups of the
 // last order, and the tables this device follows.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 
@@ -19,16 +20,18 @@ Drawer {
         Repeater {
             model: ["Alcohol Ban Group", "Last Order Group", "Select Assigned Table"]
             delegate: ItemDelegate {
+                id: row
                 required property string modelData
                 objectName: "settingsRow_" + modelData
                 width: drawer.width
                 height: 56
                 text: modelData
+                Accessible.name: text
                 font.capitalization: Font.MixedCase
                 Accessible.onPressAction: clicked()
                 onClicked: {
                     drawer.close()
-                    drawer.rowChosen(modelData)
+                    drawer.rowChosen(row.modelData)
                 }
             }
         }

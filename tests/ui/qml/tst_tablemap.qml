@@ -323,7 +323,7 @@ Item {
                 { tag: "settings row", popup: "settingsDrawer", name: "settingsRow_Alcohol Ban Group" },
                 { tag: "group card", popup: "banGroupDialog", name: "groupCard_4" },
                 { tag: "floating close button", popup: "banGroupDialog", name: "closeGroupDialog" },
-                { tag: "assigned table", popup: "assignedTablesDialog", name: "table_9" },
+                { tag: "assigned table", popup: "assignedTablesDialog", name: "table_9", signal: "tapped" },
                 { tag: "keypad key", popup: "lastOrderDialog", name: "key_clear" },
                 { tag: "dialog button", popup: "lastOrderDialog", name: "lastOrderNo" },
                 { tag: "order row", popup: "selectOrderDialog", name: "orderRow_0" },
@@ -340,7 +340,7 @@ Item {
             const scope = data.popup ? openPopup(data.popup) : page
             let control = null
             tryVerify(() => (control = Finders.find(scope, data.name)) !== null, 2000, "no " + data.name)
-            const taps = createTemporaryObject(spyComponent, scope, { target: control, signalName: "clicked" })
+            const taps = createTemporaryObject(spyComponent, scope, { target: control, signalName: data.signal || "clicked" })
             verify(TableMapFixture.pressAccessibly(control), data.name + " offers no press action")
             compare(taps.count, 1, data.name + " was not tapped")
             TableMapFixture.setAccessibilityActive(false)
