@@ -119,10 +119,19 @@ Item {
             return [
                 { tag: "full host:port", server: "127.0.0.1:9", full: true, field: "127.0.0.1:9" },
                 { tag: "host name", server: "myhost:8090", full: true, field: "myhost:8090" },
-                { tag: "local form", server: ".254:8090", full: false, field: "254" },
+                { tag: "local form", server: "", full: false, field: "254" },
+                { tag: "another port", server: ":9000", full: true, field: ":9000" },
             ]
         }
         function test_serverRowShowsTheAddressInUse(data) {
+            // The local-network form: the device's own subnet (found as the settings open), the
+            // last part, port 8090.
+            Store.getIp()
+            const local = Store.subnetIp + ".254"
+            if (data.server.startsWith(":"))
+                data = Object.assign({}, data, { server: local + data.server, field: local + data.server })
+            else if (data.server === "")
+                data = Object.assign({}, data, { server: local + ":8090" })
             openSettings({ appType: 2, server: data.server })
             compare(Store.publicServer, data.full)
             compare(child("publicServer").checked, data.full)
