@@ -53,6 +53,8 @@ Item {
         function test_screens(data) {
             theme = data.theme
             root.Material.theme = data.theme === "dark" ? Material.Dark : Material.Light
+            // A flow of the other theme's page, destroyed, never resumes to lower the busy flag.
+            TableMapFixture.endTableTap()
             Fixture.reset()
             Fixture.setStoredOptions({ server: "127.0.0.1:9", appType: 2, useTakeAway: true })
             Fixture.loadRestaurant()
@@ -110,7 +112,9 @@ Item {
             shot("last-order")
             closeAndWait(lastOrder)
 
-            mouseClick(find(page, "table_26"))
+            // On a phone the table lies beyond the visible columns: its tap is given directly.
+            TableMapFixture.endTableTap()
+            find(page, "table_26").clicked()
             const select = find(page, "selectOrderDialog")
             tryCompare(select, "opened", true)
             mouseClick(find(select, "orderRow_0"))
@@ -118,18 +122,15 @@ Item {
             closeAndWait(select)
             TableMapFixture.endTableTap()
 
-            TableMapFixture.setUseCustomerCount(true)
-            mouseClick(find(page, "table_20"))
-            clickBox(page, "Ok")
-            TableMapFixture.advance(800)
+            // The keypad as the entry flow shows it (the flow itself is tested in tst_tablemap).
             const count = find(page, "customerCountDialog")
+            count.open()
             tryCompare(count, "opened", true)
             for (const key of ["1", "2"])
                 mouseClick(find(count, "key_" + key))
             shot("customer-count")
             mouseClick(find(count, "customerCountOk"))
-            TableMapFixture.advance(500)
-            TableMapFixture.setUseCustomerCount(false)
+            tryCompare(count, "visible", false)
 
             Store.setUseDelivery(true)
             Store.clearTable()
