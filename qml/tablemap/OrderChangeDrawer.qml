@@ -2,6 +2,7 @@
 // serve and the order history. Its content and the history are made only while they are open.
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import "../kitchen"
 
 Drawer {
@@ -10,6 +11,9 @@ Drawer {
     edge: Qt.LeftEdge
     // Takes the keyboard when open, so that Escape closes it rather than leaving the page.
     focus: true
+    // Drawn flat: the style's raised drawer is painted through a shadow effect that the software
+    // renderer cannot draw, and its whole background vanished with it.
+    Material.elevation: 0
     width: Math.min(420, parent ? parent.width * 0.9 : 420)
     height: parent ? parent.height : 600
 

@@ -3,6 +3,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 
 Drawer {
     id: drawer
@@ -10,6 +11,9 @@ Drawer {
     edge: Qt.RightEdge
     // Takes the keyboard when open, so that Escape closes it rather than leaving the page.
     focus: true
+    // Drawn flat: the style's raised drawer is painted through a shadow effect that the software
+    // renderer cannot draw, and its whole background vanished with it.
+    Material.elevation: 0
     width: Math.min(320, parent ? parent.width * 0.8 : 320)
     height: parent ? parent.height : 600
     signal rowChosen(string row)

@@ -16,6 +16,7 @@ Item {
     height: Fixture.screenSize().height
 
     Component { id: harnessComponent; AppHarness {} }
+    Item { id: themeProbe }
     Component { id: tagDialogComponent; TableTagDialog {} }
 
     TestCase {
@@ -47,8 +48,11 @@ Item {
             mouseClick(find(findChild(page, "messageBox"), "messageBoxButton_" + label))
         }
 
+        // The theme the run was started with (QT_QUICK_CONTROLS_MATERIAL_THEME): pop-ups follow
+        // it rather than the theme set on this window's items, so each run pictures its own.
         function test_screens_data() {
-            return [{ tag: "light", theme: "light" }, { tag: "dark", theme: "dark" }]
+            const dark = themeProbe.Material.theme === Material.Dark
+            return [dark ? { tag: "dark", theme: "dark" } : { tag: "light", theme: "light" }]
         }
         function test_screens(data) {
             theme = data.theme
@@ -117,8 +121,9 @@ Item {
             find(page, "table_26").clicked()
             const select = find(page, "selectOrderDialog")
             tryCompare(select, "opened", true)
-            mouseClick(find(select, "orderRow_0"))
+            find(select, "orderRow_0").clicked()
             shot("select-order")
+            verify(select.visible, "Select Order closed before its picture")
             closeAndWait(select)
             TableMapFixture.endTableTap()
 
