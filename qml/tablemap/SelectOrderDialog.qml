@@ -27,9 +27,9 @@ FlatDialog {
     modal: true
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
     anchors.centerIn: Overlay.overlay
-    // 550 wide where the window has room; the content's width follows the dialog's, never the
-    // other way round.
-    width: Math.min(550 + leftPadding + rightPadding, parent ? parent.width - 24 : 600)
+    // 550 wide where the window has room (its opener is an item without a size); the content's
+    // width follows the dialog's, never the other way round.
+    width: Math.min(550 + leftPadding + rightPadding, Overlay.overlay ? Overlay.overlay.width - 24 : 600)
     onClosed: if (flow && askId > 0) flow.answer(askId, undefined)
 
     contentItem: ListView {

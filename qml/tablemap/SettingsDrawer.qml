@@ -14,6 +14,7 @@ Drawer {
     // Drawn flat: the style's raised drawer is painted through a shadow effect that the software
     // renderer cannot draw, and its whole background vanished with it.
     Material.elevation: 0
+    background: Rectangle { color: drawer.Material.dialogColor }
     width: Math.min(320, parent ? parent.width * 0.8 : 320)
     height: parent ? parent.height : 600
     signal rowChosen(string row)
