@@ -46,7 +46,8 @@ for device in phone tablet; do
 done
 for device in phone tablet; do
   for theme in light dark; do
-    for what in map move takeaway order-change-drawer settings-drawer; do
+    for what in map move takeaway order-change-drawer settings-drawer ban-groups assigned-tables last-order \
+                select-order customer-count table-tag; do
       picture="$out/$device-$theme-tablemap-$what.png"
       [ -s "$picture" ] || { echo "screenshots: $picture was not written" >&2; exit 1; }
     done

@@ -6,4 +6,7 @@ import QtQuick.Controls.Material
 
 Dialog {
     Material.elevation: 0
+    // An open dialog takes the keyboard: Escape and the back key are its to handle, never the page's
+    // behind it.
+    focus: true
 }

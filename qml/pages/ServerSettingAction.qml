@@ -17,6 +17,7 @@ Page {
 
     // While true the address field can be edited.
     property bool editing: false
+    Component.onCompleted: Util.showAddressInUse()
     // The field's text when editing began: confirming it unchanged changes nothing.
     property string textBeforeEdit
 

@@ -1,10 +1,12 @@
 // The table map: the table groups as tabs and the tables of the chosen group with their state.
 // A tap enters a table (or, in move mode, moves an order); the take-away group shows the
 // take-away slots. Leaving the page signs the waiter out unless "Stay Logged In" is set.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tabivo.Core
+import Tabivo
 import "../components"
 import "../tablemap"
 import "../components/Icons.js" as Icons
@@ -19,15 +21,19 @@ Page {
     // The drawers open by a swipe only while this page is the one shown.
     readonly property bool shown: page.StackView.status === StackView.Active
 
-    focus: true
-    Keys.onEscapePressed: page.leave()
-    Keys.onBackPressed: page.leave()
+    // Escape and the system back key leave the page, whatever holds the keyboard focus; an open
+    // dialog or drawer takes them first (a modal pop-up blocks the page's shortcuts).
+    Shortcut {
+        sequences: ["Esc", "Back"]
+        enabled: page.shown
+        onActivated: page.leave()
+    }
     Component.onCompleted: if (staff) refresh.start()
     Component.onDestruction: disposeTablePage()
 
     function navigate(name) {
-        const app = page.StackView.view ? page.StackView.view.parent : null
-        return app && app.navigate ? app.navigate(name) : null
+        const app = page.StackView.view ? page.StackView.view.parent as MainApp : null
+        return app ? app.navigate(name) : null
     }
     // Stops the refresh and signs out; runs once, however the page is left.
     function disposeTablePage() {
@@ -44,12 +50,12 @@ Page {
     }
 
     TableTapHandler {
-        id: taps
+        id: tapHandler
         store: Store
         services: Util
         onNavigateRequested: route => page.navigate(route)
     }
-    TableMapDialogs { asker: taps }
+    TableMapDialogs { asker: tapHandler }
     TableRefreshTimer {
         id: refresh
         store: Store
@@ -96,7 +102,7 @@ Page {
                 label: Store.isTableMove ? "move table, on" : "move table"
                 icon.source: Icons.url("swap_horiz")
                 icon.color: Store.isTableMove ? "red" : "white"
-                onClicked: taps.switchMoveMode()
+                onClicked: tapHandler.switchMoveMode()
             }
             AppToolButton {
                 objectName: "connectionButton"
@@ -121,17 +127,19 @@ Page {
         TableGroupBar { Layout.fillWidth: true }
         Rectangle { Layout.fillWidth: true; height: 1; color: "#BDBDBD" }
         Item {
+            id: gridArea
             Layout.fillWidth: true
             Layout.fillHeight: true
             readonly property var group: Store.selectTableGroupId
+            readonly property bool loading: group === undefined || group === null
             BusyIndicator {
                 anchors.centerIn: parent
-                running: parent.group === undefined || parent.group === null
+                running: gridArea.loading
                 visible: running
             }
             TakeAwayGrid {
                 anchors.fill: parent
-                visible: parent.group === -100
+                visible: gridArea.group === -100
                 onSlotTapped: slot => {
                     Store.openTakeAwaySlot(slot)
                     page.navigate("/takeAway")
@@ -143,9 +151,9 @@ Page {
             }
             TableMapGrid {
                 anchors.fill: parent
-                visible: parent.group !== undefined && parent.group !== null && parent.group !== -100
-                onTableTapped: tableId => taps.tapTable(tableId)
-                onTableHeld: tableId => taps.longPressTable(tableId)
+                visible: !gridArea.loading && gridArea.group !== -100
+                onTableTapped: tableId => tapHandler.tapTable(tableId)
+                onTableHeld: tableId => tapHandler.longPressTable(tableId)
             }
         }
     }
@@ -168,7 +176,7 @@ Page {
     }
     LastOrderDialog {
         id: lastOrder
-        taps: taps
+        taps: tapHandler
     }
     MenuGroupMarksDialog {
         id: banGroups

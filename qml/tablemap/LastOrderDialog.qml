@@ -1,5 +1,7 @@
 // "Stop Kitchen Order": the minutes until the kitchen closes, on a keypad that starts at the
-// stored delay. "Yes" announces the last order, "No" withdraws one; only the buttons close it.
+// stored delay. "Yes" announces the last order, "No" withdraws one; a tap outside leaves it open,
+// Escape and the back key close it without an answer, which sends nothing.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -9,17 +11,25 @@ import "../components"
 FlatDialog {
     id: dialog
     objectName: "lastOrderDialog"
-    required property QtObject taps
+    // The table map's tap handler; without one (a dialog made on its own) the dialog has its own.
+    property TableTapHandler taps: null
+    readonly property TableTapHandler handler: taps ?? ownTaps
 
     function ask() {
-        keypad.entry = String(taps.lastOrderDelay())
         open()
     }
 
     title: "Stop Kitchen Order"
     modal: true
-    closePolicy: Popup.NoAutoClose
+    closePolicy: Popup.CloseOnEscape
     anchors.centerIn: Overlay.overlay
+    onAboutToShow: keypad.entry = String(dialog.handler.lastOrderDelay())
+
+    TableTapHandler {
+        id: ownTaps
+        store: Store
+        services: Util
+    }
 
     contentItem: ColumnLayout {
         implicitHeight: 440
@@ -56,7 +66,7 @@ FlatDialog {
             text: "No"
             flat: true
             onClicked: {
-                dialog.taps.withdrawLastOrder()
+                dialog.handler.withdrawLastOrder()
                 dialog.close()
             }
         }
@@ -66,7 +76,7 @@ FlatDialog {
             flat: true
             Layout.rightMargin: 8
             onClicked: {
-                if (!dialog.taps.announceLastOrder(keypad.entry))
+                if (!dialog.handler.announceLastOrder(keypad.entry))
                     return
                 keypad.entry = ""
                 dialog.close()

@@ -1,89 +1,50 @@
 // The table map's order-change drawer (left side): the kitchen orders that still have items to
-// serve, as the kitchen's order tiles, and the order history. Its content is made only while it
-// is open.
+// serve and the order history. Its content and the history are made only while they are open.
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
-import Tabivo.Core
-import "../components"
+import QtQuick.Controls.Material
 import "../kitchen"
-import "../components/Icons.js" as Icons
 
 Drawer {
     id: drawer
     objectName: "orderChangeDrawer"
     edge: Qt.LeftEdge
+    // Takes the keyboard when open, so that Escape closes it rather than leaving the page.
+    focus: true
+    // Drawn flat: the style's raised drawer is painted through a shadow effect that the software
+    // renderer cannot draw, and its whole background vanished with it.
+    Material.elevation: 0
+    background: Rectangle { color: drawer.Material.dialogColor }
     width: Math.min(420, parent ? parent.width * 0.9 : 420)
     height: parent ? parent.height : 600
 
     Loader {
+        id: contentLoader
         anchors.fill: parent
         active: drawer.visible
-        sourceComponent: ColumnLayout {
-            spacing: 0
-            ToolBar {
-                Layout.fillWidth: true
-                Label {
-                    anchors.centerIn: parent
-                    text: "order changes"
-                    font.pixelSize: 20
-                }
-                AppToolButton {
-                    objectName: "orderChangeHistory"
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
-                    label: "order history"
-                    icon.source: Icons.url("history")
-                    onClicked: historyLoader.active = true
-                }
-            }
-            ListView {
-                objectName: "orderChangeList"
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                clip: true
-                model: KitchenTileModel { store: Store }
-                delegate: Item {
-                    id: row
-                    required property int index
-                    required property var orderId
-                    required property string tableName
-                    required property bool orderChecked
-                    required property bool seenAny
-                    required property int waitingCount
-                    required property int total
-                    required property date waitingSince
-                    required property var waitingIds
-                    required property bool hasWaiting
-                    width: ListView.view.width
-                    // An order with nothing left to serve keeps an empty row.
-                    height: hasWaiting ? 200 : 0
-                    OrderListTile {
-                        anchors.fill: parent
-                        anchors.margins: 4
-                        variant: OrderListTile.TableMapDrawer
-                        index: row.index
-                        orderId: row.orderId
-                        tableName: row.tableName
-                        orderChecked: row.orderChecked
-                        seenAny: row.seenAny
-                        waitingCount: row.waitingCount
-                        total: row.total
-                        waitingSince: row.waitingSince
-                        waitingIds: row.waitingIds
-                        hasWaiting: row.hasWaiting
-                    }
-                }
-            }
-        }
+        sourceComponent: OrderChangeList {}
+    }
+    Connections {
+        target: contentLoader.item
+        ignoreUnknownSignals: true
+        function onHistoryRequested() { historyLoader.active = true }
     }
 
     Loader {
         id: historyLoader
         active: false
-        sourceComponent: HistoryDialog {
-            Component.onCompleted: open()
-            onClosed: Qt.callLater(() => { historyLoader.active = false })
-        }
+        sourceComponent: HistoryDialog {}
+        onLoaded: (historyLoader.item as HistoryDialog).open()
+    }
+    Connections {
+        target: historyLoader.item
+        ignoreUnknownSignals: true
+        // Unloaded once the closing has been handled, not from inside the dialog's own signal.
+        function onClosed() { unload.start() }
+    }
+    Timer {
+        id: unload
+        interval: 0
+        onTriggered: historyLoader.active = false
     }
 }

@@ -1,12 +1,20 @@
 // The table map's settings drawer (right side): the alcohol groups, the kitchen groups of the
 // last order, and the tables this device follows.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 
 Drawer {
     id: drawer
     objectName: "settingsDrawer"
     edge: Qt.RightEdge
+    // Takes the keyboard when open, so that Escape closes it rather than leaving the page.
+    focus: true
+    // Drawn flat: the style's raised drawer is painted through a shadow effect that the software
+    // renderer cannot draw, and its whole background vanished with it.
+    Material.elevation: 0
+    background: Rectangle { color: drawer.Material.dialogColor }
     width: Math.min(320, parent ? parent.width * 0.8 : 320)
     height: parent ? parent.height : 600
     signal rowChosen(string row)
@@ -17,16 +25,18 @@ Drawer {
         Repeater {
             model: ["Alcohol Ban Group", "Last Order Group", "Select Assigned Table"]
             delegate: ItemDelegate {
+                id: row
                 required property string modelData
                 objectName: "settingsRow_" + modelData
                 width: drawer.width
                 height: 56
                 text: modelData
+                Accessible.name: text
                 font.capitalization: Font.MixedCase
                 Accessible.onPressAction: clicked()
                 onClicked: {
                     drawer.close()
-                    drawer.rowChosen(modelData)
+                    drawer.rowChosen(row.modelData)
                 }
             }
         }

@@ -2,6 +2,7 @@
 // its state, and the time since it was opened. Move mode: a card, red with a check mark for the
 // table being moved, green for an opened table, grey otherwise. A button for screen readers,
 // named by the table and described by its state in words.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 

@@ -1,11 +1,13 @@
 // Shows the questions of a table flow (`asker`: a TableEntryFlow or TableTapHandler) and hands
 // the answers back: the message boxes, "Select Order" and the customer count keypad.
+pragma ComponentBehavior: Bound
 import QtQuick
+import Tabivo.Core
 import "../dialogs/MessageBoxes.js" as MessageBoxes
 
 Item {
     id: host
-    required property QtObject asker
+    required property TableEntryFlow asker
 
     function buttonsOf(kind) {
         if (kind === "alert")

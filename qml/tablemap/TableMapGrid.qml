@@ -1,6 +1,7 @@
 // The tables of the selected group on the table map: 64 cells, 8 per row, by position, or on a
 // phone that ignores the stored layout one cell per table. Cells keep their size; a grid wider
 // than the page scrolls sideways.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Tabivo.Core
@@ -24,7 +25,10 @@ Item {
         contentHeight: height
         flickableDirection: Flickable.HorizontalFlick
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.horizontal: ScrollBar { policy: sideways.contentWidth > sideways.width ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff }
+        ScrollBar.horizontal: ScrollBar {
+            policy: sideways.contentWidth > sideways.width ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            Accessible.name: "scroll the tables sideways"
+        }
 
         GridView {
             id: grid

@@ -1,6 +1,7 @@
 // The table tag of the current order: a free text (at most 150 characters) and, where delivery
 // checkout is used, the delivery services whose mark a tap puts at the tag's end. A tap outside
 // or "CANCEL" closes it; "OK" keeps the field's text as the tag.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -54,12 +55,12 @@ FlatDialog {
                 delegate: AbstractButton {
                     id: tile
                     required property string modelData
-                    readonly property bool marked: editor.tag.indexOf(modelData) >= 0
-                    objectName: "service_" + modelData
+                    readonly property bool marked: editor.tag.indexOf(tile.modelData) >= 0
+                    objectName: "service_" + tile.modelData
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     Accessible.role: Accessible.Button
-                    Accessible.name: modelData
+                    Accessible.name: tile.modelData
                     Accessible.description: marked ? "in the tag" : "not in the tag"
                     Accessible.onPressAction: clicked()
                     background: Rectangle { radius: 6; color: tile.marked ? "#C8E6C9" : "#BDBDBD" }
@@ -69,7 +70,7 @@ FlatDialog {
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                     }
-                    onClicked: field.text = editor.pressService(field.text, modelData)
+                    onClicked: field.text = editor.pressService(field.text, tile.modelData)
                 }
             }
         }

@@ -1,6 +1,7 @@
 // The take-away slots "TA 1" to "TA 8" (8 per row, 4 in the compact layout): a green border for
 // a slot whose order has items, grey for one whose order has none. A tap opens the slot's order;
 // the floating button starts a new take-away order.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Tabivo.Core

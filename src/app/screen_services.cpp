@@ -68,6 +68,15 @@ void ScreenServices::confirmServerAddress(const QString &fieldText)
     QTimer::singleShot(0, this, [this] { applyServerAddress(); });
 }
 
+void ScreenServices::showAddressInUse()
+{
+    const std::optional<qint64> &lastPart = m_store.serverIpEnd();
+    const bool localForm = lastPart.has_value()
+        && m_store.serverIp()
+            == m_store.subnetIp() + QLatin1Char('.') + QString::number(*lastPart) + QStringLiteral(":8090");
+    m_store.setPublicServer(!localForm);
+}
+
 void ScreenServices::applyServerAddress()
 {
     [](ScreenServices *self) -> QCoro::Task<void> {

@@ -42,6 +42,9 @@ public:
     // The settings screen's edit button confirming the address field: the store takes the
     // address, reconnects through `refreshServerIp`, and the outcome becomes a notification.
     Q_INVOKABLE void confirmServerAddress(const QString &fieldText);
+    // The settings screen opening: the address in use is shown in the form it is written in, the
+    // local-network form only for that form's own address (subnet, last part, port 8090).
+    Q_INVOKABLE void showAddressInUse();
 
 signals:
     // The address change has been applied (true) or a step of it failed (false).

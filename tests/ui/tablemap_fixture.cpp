@@ -3,7 +3,9 @@
 #include "tablemap_environment.h"
 #include "vantro15store.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
+#include <QQuickItem>
 
 #include <algorithm>
 
@@ -135,4 +137,45 @@ void TableMapFixture::setUseCustomerCount(bool on)
 void TableMapFixture::endTableTap()
 {
     m_store.endTableTap();
+}
+
+namespace {
+
+void collectActionable(QAccessibleInterface *node, QVariantList &out, int depth)
+{
+    if (!node || !node->isValid() || node->state().invisible || depth > 64)
+        return;
+    QAccessibleActionInterface *actions = node->actionInterface();
+    if (actions && !actions->actionNames().isEmpty()) {
+        out << QVariantMap{{QStringLiteral("name"), node->text(QAccessible::Name)},
+                           {QStringLiteral("role"), int(node->role())},
+                           {QStringLiteral("actions"), actions->actionNames()},
+                           {QStringLiteral("item"), QVariant::fromValue(node->object())}};
+    }
+    for (int i = 0; i < node->childCount(); ++i)
+        collectActionable(node->child(i), out, depth + 1);
+}
+
+} // namespace
+
+void TableMapFixture::setAccessibilityActive(bool on)
+{
+    QAccessible::setActive(on);
+}
+
+QVariantList TableMapFixture::actionableControls(QQuickItem *item) const
+{
+    QVariantList found;
+    collectActionable(QAccessible::queryAccessibleInterface(item), found, 0);
+    return found;
+}
+
+bool TableMapFixture::pressAccessibly(QQuickItem *item) const
+{
+    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(item);
+    QAccessibleActionInterface *actions = node ? node->actionInterface() : nullptr;
+    if (!actions || !actions->actionNames().contains(QAccessibleActionInterface::pressAction()))
+        return false;
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    return true;
 }

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class QQuickItem;
 class Vantro15Store;
 
 namespace tabivo::signalr {
@@ -35,6 +36,14 @@ public:
     Q_INVOKABLE void setNow(const QString &isoTime);
     Q_INVOKABLE void setUseCustomerCount(bool on);
     Q_INVOKABLE void endTableTap();
+
+    // As when a screen reader runs: controls take their roles and actions only then.
+    Q_INVOKABLE void setAccessibilityActive(bool on);
+    // What a screen reader finds under `item` (a page, or a pop-up's item): every shown control
+    // that offers an action, as {name, role, actions, item}.
+    Q_INVOKABLE QVariantList actionableControls(QQuickItem *item) const;
+    // Presses `item` as a screen reader does (the accessibility "press" action).
+    Q_INVOKABLE bool pressAccessibly(QQuickItem *item) const;
 
 signals:
     void callsChanged();

@@ -113,10 +113,42 @@ Item {
             verify(child(data.radio).checked)
         }
 
+        // The row shows the address in use in its own form; confirming it untouched changes
+        // nothing that is stored.
+        function test_serverRowShowsTheAddressInUse_data() {
+            return [
+                { tag: "full host:port", server: "127.0.0.1:9", full: true, field: "127.0.0.1:9" },
+                { tag: "host name", server: "myhost:8090", full: true, field: "myhost:8090" },
+                { tag: "local form", server: "", full: false, field: "254" },
+                { tag: "another port", server: ":9000", full: true, field: ":9000" },
+            ]
+        }
+        function test_serverRowShowsTheAddressInUse(data) {
+            // The local-network form: the device's own subnet (found as the settings open), the
+            // last part, port 8090.
+            Store.getIp()
+            const local = Store.subnetIp + ".254"
+            if (data.server.startsWith(":"))
+                data = Object.assign({}, data, { server: local + data.server, field: local + data.server })
+            else if (data.server === "")
+                data = Object.assign({}, data, { server: local + ":8090" })
+            openSettings({ appType: 2, server: data.server })
+            compare(Store.publicServer, data.full)
+            compare(child("publicServer").checked, data.full)
+            compare(child("publicServer").text, "full address")
+            compare(child("subnetLabel").visible, !data.full)
+            compare(child("addressField").text, data.field)
+            mouseClick(child("editAddress"))
+            mouseClick(child("editAddress"))
+            compare(child("addressField").enabled, false)
+            wait(50)
+            compare(Fixture.storedText("server"), data.server)
+            compare(Store.serverIp, data.server)
+        }
+
         function test_publicAddressIsStoredAsTyped() {
             openSettings({ appType: 2, server: "127.0.0.1:9" })
-            mouseClick(child("publicServer"))
-            compare(Store.publicServer, true)
+            compare(Store.publicServer, true, "a full address opens in the full form")
             const field = child("addressField")
             compare(field.enabled, false)
             mouseClick(child("editAddress"))
@@ -140,9 +172,12 @@ Item {
 
         function test_localAddressFormTakesTheLastPart() {
             openSettings({ appType: 2, server: "127.0.0.1:9" })
+            // The address in use is a full one: the switch leads to the local-network form.
+            mouseClick(child("publicServer"))
             compare(Store.publicServer, false)
             verify(child("subnetLabel").visible)
             const field = child("addressField")
+            compare(field.text, "1", "the last part of the address in use")
             mouseClick(child("editAddress"))
             field.forceActiveFocus()
             field.selectAll()

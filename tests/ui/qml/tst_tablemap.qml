@@ -13,6 +13,7 @@ Item {
     height: 800
 
     Component { id: harnessComponent; AppHarness {} }
+    Component { id: spyComponent; SignalSpy {} }
 
     TestCase {
         name: "TablePage"
@@ -52,6 +53,7 @@ Item {
         }
 
         function cleanup() {
+            TableMapFixture.setAccessibilityActive(false)
             // A flow a test left waiting would keep every later tap out.
             TableMapFixture.advance(5000)
             for (const box of messageBoxes())
@@ -196,6 +198,152 @@ Item {
             openTableMap()
             for (const name of [Store.bShowOrderChange ? "orderChangeButton" : "backButton", "lastOrderButton", "moveButton", "connectionButton", "settingsDrawerButton"])
                 verify(child(name).Accessible.name !== "", name + " has no name")
+        }
+        // Escape and the system back key: the page signs out; an open drawer or dialog takes the
+        // key and closes, leaving the waiter on the map; the customer count keypad and the message
+        // boxes close only by their buttons, and the key never reaches the page behind them.
+        function openPopup(name) {
+            if (name === "selectOrderDialog") {
+                TableMapFixture.pushOrders(Floor.twoOpenOrdersOn9())
+                mouseClick(child("table_9"))
+            } else if (name === "customerCountDialog") {
+                TableMapFixture.setUseCustomerCount(true)
+                mouseClick(child("table_7"))
+                pressBoxButton(waitForBox("Table T7 is not opened. Do you want to open this table?"), "Ok")
+                TableMapFixture.advance(800)
+            } else if (name === "messageBox") {
+                mouseClick(child("table_7"))
+                waitForBox("Table T7 is not opened. Do you want to open this table?")
+                return messageBoxes()[0]
+            } else if (name === "orderChangeDrawer") {
+                child(name).open()
+            } else if (name === "settingsDrawer") {
+                mouseClick(child("settingsDrawerButton"))
+            } else if (name === "lastOrderDialog") {
+                mouseClick(child("lastOrderButton"))
+            } else if (name === "banGroupDialog" || name === "kitchenGroupDialog" || name === "assignedTablesDialog") {
+                mouseClick(child("settingsDrawerButton"))
+                tryCompare(child("settingsDrawer"), "opened", true)
+                const row = { banGroupDialog: "Alcohol Ban Group", kitchenGroupDialog: "Last Order Group",
+                              assignedTablesDialog: "Select Assigned Table" }[name]
+                mouseClick(child("settingsRow_" + row))
+            }
+            const popup = child(name)
+            tryCompare(popup, "opened", true)
+            return popup
+        }
+
+        function test_escapeAndBack_data() {
+            const rows = [
+                { tag: "order-change drawer", popup: "orderChangeDrawer", closes: true },
+                { tag: "settings drawer", popup: "settingsDrawer", closes: true },
+                { tag: "Stop Kitchen Order", popup: "lastOrderDialog", closes: true },
+                { tag: "Select Alcohol Group", popup: "banGroupDialog", closes: true },
+                { tag: "Select Kitchen Group", popup: "kitchenGroupDialog", closes: true },
+                { tag: "Select Assigned Table", popup: "assignedTablesDialog", closes: true },
+                { tag: "Select Order", popup: "selectOrderDialog", closes: true },
+                { tag: "Number of Customers", popup: "customerCountDialog", closes: false },
+                { tag: "open question", popup: "messageBox", closes: false },
+            ]
+            return rows
+        }
+        function test_escapeAndBack(data) {
+            openTableMap()
+            const popup = openPopup(data.popup)
+            keyClick(Qt.Key_Escape)
+            if (data.closes)
+                tryCompare(popup, "visible", false)
+            else
+                compare(popup.visible, true, "only its buttons close it")
+            compare(currentPage(), page, "the key stays with the pop-up")
+            compare(Store.isVerifiedUser, true)
+            if (!data.closes)
+                return
+            // Once it has closed, the page has the keys again.
+            wait(50)
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => currentPage().objectName === "MainPage")
+            compare(Store.isVerifiedUser, false)
+        }
+
+        function test_escapeOrBackLeavesThePage_data() {
+            return [{ tag: "Escape", key: Qt.Key_Escape }, { tag: "back", key: Qt.Key_Back }]
+        }
+        function test_escapeOrBackLeavesThePage(data) {
+            openTableMap()
+            keyClick(data.key)
+            tryVerify(() => currentPage().objectName === "MainPage")
+            compare(Store.isVerifiedUser, false)
+        }
+
+        // A screen reader finds every control of the map, its drawers and dialogs by a name, and
+        // every text stands as written.
+        function unnamedIn(item) {
+            return TableMapFixture.actionableControls(item).filter(c => c.name.trim() === "")
+                .map(c => c.role + " " + (c.item ? c.item.objectName || String(c.item) : "?"))
+        }
+        function test_everyControlIsNamedAndWrittenAsItStands_data() {
+            return [
+                { tag: "table map", popup: "" },
+                { tag: "order-change drawer", popup: "orderChangeDrawer" },
+                { tag: "settings drawer", popup: "settingsDrawer" },
+                { tag: "Stop Kitchen Order", popup: "lastOrderDialog" },
+                { tag: "Select Alcohol Group", popup: "banGroupDialog" },
+                { tag: "Select Assigned Table", popup: "assignedTablesDialog" },
+                { tag: "Select Order", popup: "selectOrderDialog" },
+                { tag: "Number of Customers", popup: "customerCountDialog" },
+                { tag: "message box", popup: "messageBox" },
+            ]
+        }
+        function test_everyControlIsNamedAndWrittenAsItStands(data) {
+            TableMapFixture.setAccessibilityActive(true)
+            openTableMap()
+            TableMapFixture.pushMenuGroups(Floor.menuGroups())
+            const item = data.popup === "" ? page : openPopup(data.popup).contentItem.parent
+            waitForRendering(item)
+            const controls = TableMapFixture.actionableControls(item)
+            verify(controls.length > 0, "no controls found")
+            compare(unnamedIn(item), [])
+            // Texts as written: no control lets the style put its text in capitals.
+            const capitalised = controls.filter(c => c.item && c.item.font !== undefined && c.item.text
+                                                && c.item.font.capitalization !== Font.MixedCase)
+                .map(c => c.item.text)
+            compare(capitalised, [])
+            TableMapFixture.setAccessibilityActive(false)
+        }
+
+        // The press action of a screen reader taps the control, on each kind of control.
+        function test_pressActionTaps_data() {
+            return [
+                { tag: "icon button", name: "moveButton" },
+                { tag: "table cell", name: "table_7" },
+                { tag: "group tab", name: "tableGroup_1" },
+                { tag: "take-away slot", group: -100, name: "takeAway_0" },
+                { tag: "new take-away button", group: -100, name: "newTakeAway" },
+                { tag: "settings row", popup: "settingsDrawer", name: "settingsRow_Alcohol Ban Group" },
+                { tag: "group card", popup: "banGroupDialog", name: "groupCard_4" },
+                { tag: "floating close button", popup: "banGroupDialog", name: "closeGroupDialog" },
+                { tag: "assigned table", popup: "assignedTablesDialog", name: "table_9", signal: "tapped" },
+                { tag: "keypad key", popup: "lastOrderDialog", name: "key_clear" },
+                { tag: "dialog button", popup: "lastOrderDialog", name: "lastOrderNo" },
+                { tag: "order row", popup: "selectOrderDialog", name: "orderRow_0" },
+                { tag: "order arrow", popup: "selectOrderDialog", name: "chooseOrder_1" },
+                { tag: "history button", popup: "orderChangeDrawer", name: "orderChangeHistory" },
+            ]
+        }
+        function test_pressActionTaps(data) {
+            TableMapFixture.setAccessibilityActive(true)
+            openTableMap()
+            TableMapFixture.pushMenuGroups(Floor.menuGroups())
+            if (data.group !== undefined)
+                Store.selectTableGroup(data.group)
+            const scope = data.popup ? openPopup(data.popup) : page
+            let control = null
+            tryVerify(() => (control = Finders.find(scope, data.name)) !== null, 2000, "no " + data.name)
+            const taps = createTemporaryObject(spyComponent, scope, { target: control, signalName: data.signal || "clicked" })
+            verify(TableMapFixture.pressAccessibly(control), data.name + " offers no press action")
+            compare(taps.count, 1, data.name + " was not tapped")
+            TableMapFixture.setAccessibilityActive(false)
         }
     }
 }

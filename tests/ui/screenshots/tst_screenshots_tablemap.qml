@@ -16,6 +16,7 @@ Item {
     height: Fixture.screenSize().height
 
     Component { id: harnessComponent; AppHarness {} }
+    Item { id: themeProbe }
     Component { id: tagDialogComponent; TableTagDialog {} }
 
     TestCase {
@@ -38,17 +39,26 @@ Item {
             verify(found, "no " + name)
             return found
         }
+        function closeAndWait(popup) {
+            popup.close()
+            tryCompare(popup, "visible", false)
+        }
         function clickBox(page, label) {
             tryVerify(() => findChild(page, "messageBox") && findChild(page, "messageBox").opened)
             mouseClick(find(findChild(page, "messageBox"), "messageBoxButton_" + label))
         }
 
+        // The theme the run was started with (QT_QUICK_CONTROLS_MATERIAL_THEME): pop-ups follow
+        // it rather than the theme set on this window's items, so each run pictures its own.
         function test_screens_data() {
-            return [{ tag: "light", theme: "light" }, { tag: "dark", theme: "dark" }]
+            const dark = themeProbe.Material.theme === Material.Dark
+            return [dark ? { tag: "dark", theme: "dark" } : { tag: "light", theme: "light" }]
         }
         function test_screens(data) {
             theme = data.theme
             root.Material.theme = data.theme === "dark" ? Material.Dark : Material.Light
+            // A flow of the other theme's page, destroyed, never resumes to lower the busy flag.
+            TableMapFixture.endTableTap()
             Fixture.reset()
             Fixture.setStoredOptions({ server: "127.0.0.1:9", appType: 2, useTakeAway: true })
             Fixture.loadRestaurant()
@@ -76,37 +86,56 @@ Item {
             shot("takeaway")
             Store.selectTableGroup(1)
 
-            find(page, "orderChangeDrawer").open()
+            const changes = find(page, "orderChangeDrawer")
+            changes.open()
+            tryCompare(changes, "opened", true)
             shot("order-change-drawer")
-            find(page, "orderChangeDrawer").close()
+            closeAndWait(changes)
+            // A click while a pop-up is still closing lands on its dimmed overlay: each step waits
+            // for the last one to be gone.
+            const settings = find(page, "settingsDrawer")
             mouseClick(find(page, "settingsDrawerButton"))
+            tryCompare(settings, "opened", true)
             shot("settings-drawer")
-            mouseClick(find(page, "settingsRow_Alcohol Ban Group"))
+            mouseClick(find(settings, "settingsRow_Alcohol Ban Group"))
+            tryCompare(settings, "visible", false)
+            const banGroups = find(page, "banGroupDialog")
+            tryCompare(banGroups, "opened", true)
             shot("ban-groups")
-            find(page, "banGroupDialog").close()
-            wait(300)
+            closeAndWait(banGroups)
 
-            mouseClick(find(page, "table_26"))
+            const assigned = find(page, "assignedTablesDialog")
+            assigned.open()
+            tryCompare(assigned, "opened", true)
+            shot("assigned-tables")
+            closeAndWait(assigned)
+
+            const lastOrder = find(page, "lastOrderDialog")
+            mouseClick(find(page, "lastOrderButton"))
+            tryCompare(lastOrder, "opened", true)
+            shot("last-order")
+            closeAndWait(lastOrder)
+
+            // On a phone the table lies beyond the visible columns: its tap is given directly.
+            TableMapFixture.endTableTap()
+            find(page, "table_26").clicked()
             const select = find(page, "selectOrderDialog")
             tryCompare(select, "opened", true)
-            mouseClick(find(select, "orderRow_0"))
+            find(select, "orderRow_0").clicked()
             shot("select-order")
-            select.close()
+            verify(select.visible, "Select Order closed before its picture")
+            closeAndWait(select)
             TableMapFixture.endTableTap()
-            wait(300)
 
-            TableMapFixture.setUseCustomerCount(true)
-            mouseClick(find(page, "table_20"))
-            clickBox(page, "Ok")
-            TableMapFixture.advance(800)
+            // The keypad as the entry flow shows it (the flow itself is tested in tst_tablemap).
             const count = find(page, "customerCountDialog")
+            count.open()
             tryCompare(count, "opened", true)
             for (const key of ["1", "2"])
                 mouseClick(find(count, "key_" + key))
             shot("customer-count")
             mouseClick(find(count, "customerCountOk"))
-            TableMapFixture.advance(500)
-            TableMapFixture.setUseCustomerCount(false)
+            tryCompare(count, "visible", false)
 
             Store.setUseDelivery(true)
             Store.clearTable()
