@@ -4,7 +4,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tabivo.Core
-import Tabivo
 import "../components"
 import "../dialogs"
 import "../tablemap"
@@ -23,9 +22,12 @@ Page {
         Util.soundLoad()
     }
 
+    // The application item that holds the page stack. Not cast to its type: the application's
+    // engine (unlike the test runner) has no import path to the module's own QML types on Qt 6.4,
+    // so the type name does not resolve there and the kitchen viewer never left this page.
+    readonly property var app: StackView.view ? StackView.view.parent : null
     function navigate(name, properties) {
-        const app = page.StackView.view ? page.StackView.view.parent as MainApp : null
-        return app ? app.navigate(name, properties) : null
+        return page.app && page.app.navigate ? page.app.navigate(name, properties) : null
     }
 
     function powerAction() {
