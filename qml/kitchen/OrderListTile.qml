@@ -14,6 +14,7 @@
 // A tap checks the order off, gives button feedback and opens the order dialog; when that
 // closes, by any means, every entry of the order gets the seen mark. `dialog` is the open order
 // dialog, or null.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -82,7 +83,6 @@ AbstractButton {
         if (drawer)
             rememberedTotal = total
         dialogLoader.active = true
-        dialogLoader.item.open()
     }
 
     background: Rectangle {
@@ -104,14 +104,14 @@ AbstractButton {
                 visible: !tile.orderChecked
                 source: Icons.url("info")
                 color: "#D32F2F"
-                sourceSize: Qt.size(32, 32)
+                sourceSize { width: 32; height: 32 }
             }
             IconImage {
                 objectName: "roomServiceMark"
                 visible: tile.drawer && tile.orderChecked
                 source: Icons.url("room_service")
                 color: tile.Material.foreground
-                sourceSize: Qt.size(32, 32)
+                sourceSize { width: 32; height: 32 }
             }
             ColumnLayout {
                 Layout.fillWidth: true
@@ -179,10 +179,17 @@ AbstractButton {
             drawer: tile.drawer
             showAll: tile.showAll
             onShowAllToggled: (on) => tile.showAll = on
+            Component.onCompleted: open()
             onClosed: {
                 Store.markOrderSeen(tile.orderId)
-                Qt.callLater(() => { dialogLoader.active = false })
+                unloadDialog.start()
             }
         }
+    }
+    // The closed dialog goes once its own closing signal has returned.
+    Timer {
+        id: unloadDialog
+        interval: 0
+        onTriggered: dialogLoader.active = false
     }
 }

@@ -1,6 +1,7 @@
 // The kitchen view ("/orderView"): the kitchen's orders as tiles (by order) or its waiting
 // entries as one list (by entry), the layout switch and the history. While shown it checks the
 // hub every 10 seconds and starts a reconnection when the hub is down.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -140,7 +141,13 @@ Page {
         sourceComponent: HistoryDialog {
             phone: page.phone
             Component.onCompleted: open()
-            onClosed: Qt.callLater(() => { historyLoader.active = false })
+            onClosed: unloadHistory.start()
         }
+    }
+    // The closed dialog goes once its own closing signal has returned.
+    Timer {
+        id: unloadHistory
+        interval: 0
+        onTriggered: historyLoader.active = false
     }
 }
