@@ -1,6 +1,7 @@
 // The item details: name, "$" price, the picture (flown in from the tile that was tapped), the
 // description on kiosks, a quantity from 1 up and "Add to Cart". Fades in over the page and closes
 // on a tap outside.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material

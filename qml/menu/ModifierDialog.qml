@@ -1,6 +1,7 @@
 // The required-modifier dialog: the options of the current level as tiles, the picked ones as
 // chips, and "Confirm". A pick moves on to the next level, or adds the item and closes when there
 // is none; a loop level keeps the dialog where it is. A tap outside closes it without adding.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
