@@ -14,7 +14,6 @@
 // A tap checks the order off, gives button feedback and opens the order dialog; when that
 // closes, by any means, every entry of the order gets the seen mark. `dialog` is the open order
 // dialog, or null.
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material

@@ -23,9 +23,13 @@ FlatDialog {
     modal: true
     anchors.centerIn: Overlay.overlay
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
-    // A closed dialog waiting to be deleted is no longer found by its name.
-    onClosed: { objectName = ""; destroy() }
-    Component.onCompleted: flow.start(itemId, quantity)
+    // A closed dialog waiting to be deleted (by the flow that made it) is no longer found by its
+    // name.
+    onClosed: objectName = ""
+    Component.onCompleted: {
+        if (dialog.itemId !== undefined)
+            flow.start(dialog.itemId, dialog.quantity)
+    }
 
     ModifierFlow {
         id: flow

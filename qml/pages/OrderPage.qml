@@ -1,7 +1,6 @@
 // The order page ("/order"): the layout, cart and connection switches, the menu-group bar, and
 // beside each other the menu of the chosen group (picture grid, or a plain list that adds at
 // once) and the cart panel.
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material

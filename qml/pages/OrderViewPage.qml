@@ -1,7 +1,6 @@
 // The kitchen view ("/orderView"): the kitchen's orders as tiles (by order) or its waiting
 // entries as one list (by entry), the layout switch and the history. While shown it checks the
 // hub every 10 seconds and starts a reconnection when the hub is down.
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material

@@ -154,13 +154,10 @@ private slots:
         // Screens that arrived together and still warn when created bare (required properties
         // given only by their opener, a binding loop in "Select Order"): known faults, listed so
         // that each is seen and fixed; a fixed one reports XPASS and leaves the list.
-        static const QStringList knownFaults{QStringLiteral("menu/ItemDetailsDialog.qml"),
-                                             QStringLiteral("menu/ModifierDialog.qml"),
-                                             QStringLiteral("pages/MainPage.qml"),
-                                             QStringLiteral("pages/TablePage.qml"),
-                                             QStringLiteral("tablemap/CustomerCountDialog.qml"),
-                                             QStringLiteral("tablemap/LastOrderDialog.qml"),
-                                             QStringLiteral("tablemap/SelectOrderDialog.qml")};
+        static const QStringList knownFaults{
+            QStringLiteral("pages/MainPage.qml"), QStringLiteral("pages/TablePage.qml"),
+            QStringLiteral("tablemap/CustomerCountDialog.qml"), QStringLiteral("tablemap/LastOrderDialog.qml"),
+            QStringLiteral("tablemap/SelectOrderDialog.qml")};
         const bool known = knownFaults.contains(file);
         const char *reason = "known fault of a screen of this wave, still to be mended";
         WarningCollector warnings(*m_engine);
