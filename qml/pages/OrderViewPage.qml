@@ -42,7 +42,10 @@ Page {
 
     header: ToolBar {
         Material.foreground: page.Material.foreground
-        Material.background: page.Material.theme === Material.Dark ? "#2A2A2A" : "#E0E0E0"
+        // Drawn here: the style's bar (a shadowed layer) does not show under the software renderer.
+        background: Rectangle {
+            color: page.Material.theme === Material.Dark ? "#2A2A2A" : "#E0E0E0"
+        }
         RowLayout {
             anchors.fill: parent
             AppToolButton {
