@@ -19,6 +19,10 @@ FlatDialog {
     readonly property bool mobile: Screens.isMobileDevice(parent ? parent.width : 0, parent ? parent.height : 0)
     readonly property real areaWidth: Math.min(mobile ? 400 : 500, (parent ? parent.width : 500) - 48)
 
+    // Fixed from the option area and the actions row: the style's own sum over content, header and
+    // footer fed the dialog's width back into itself (a binding loop).
+    implicitWidth: Math.max(dialog.areaWidth + dialog.leftPadding + dialog.rightPadding, actions.width)
+
     title: "Please select options"
     modal: true
     anchors.centerIn: Overlay.overlay

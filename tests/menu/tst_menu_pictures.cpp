@@ -57,6 +57,7 @@ private slots:
     {
         auto library = std::make_shared<PictureLibrary>();
         library->update({itemWith(1, pngOf({400, 300})), itemWith(2, {})});
+        library->setCacheLimit(4 * 1024 * 1024); // room for every picture asked for here
         MenuPictureProvider provider(library);
         QCOMPARE(request(provider, QStringLiteral("1/1"), {120, 120}).size(), QSize(160, 120));
         QCOMPARE(request(provider, QStringLiteral("1"), {}).size(), QSize(400, 300));
@@ -108,7 +109,7 @@ private slots:
     void cacheStaysWithinItsLimit()
     {
         PictureLibrary library;
-        QList<MenuItem> items;
+        QList<tabivo::MenuItem> items;
         for (int id = 1; id <= 4; ++id)
             items << itemWith(id, pngOf({100, 100}));
         library.update(items);
