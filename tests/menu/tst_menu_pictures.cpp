@@ -40,8 +40,9 @@ QImage request(MenuPictureProvider &provider, const QString &id, QSize size)
 {
     std::unique_ptr<QQuickImageResponse> response(provider.requestImageResponse(id, size));
     QSignalSpy finished(response.get(), &QQuickImageResponse::finished);
-    if (!finished.wait(5000))
-        return {};
+    // A quick answer (the cache, the placeholder) can come before the spy listens, as the engine
+    // allows for; then the picture is there once the wait is over.
+    finished.wait(5000);
     std::unique_ptr<QQuickTextureFactory> factory(response->textureFactory());
     return factory ? factory->image() : QImage();
 }
