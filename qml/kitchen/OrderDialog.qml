@@ -44,7 +44,8 @@ FlatDialog {
 
     footer: RowLayout {
         implicitHeight: 70
-        spacing: 8
+        // The fillers spread the controls; on a phone the row has no room for more gaps.
+        spacing: 0
         Item { Layout.fillWidth: true }
         AppToolButton {
             objectName: "closeDialogButton"
@@ -66,6 +67,8 @@ FlatDialog {
             objectName: "showAllSwitch"
             text: "Show all"
             font.capitalization: Font.MixedCase
+            leftPadding: 8
+            rightPadding: 8
             checked: dialog.showAll
             onToggled: dialog.showAllToggled(checked)
         }
