@@ -91,6 +91,7 @@ SwipeDelegate {
                         served: row.served
                         seen: row.seen
                         textColor: row.textColor
+                        newColor: row.voided ? "white" : "#D32F2F"
                     }
                     Label {
                         objectName: "entryName"

@@ -15,7 +15,8 @@ Item {
     property bool seen
     property color textColor: "black"
 
-    implicitWidth: 56
+    // Room for "Canceled" with a margin on either side where it shows.
+    implicitWidth: canceled.visible ? Math.max(56, canceled.implicitWidth + 12) : 56
     implicitHeight: 48
 
     Image {
@@ -31,6 +32,7 @@ Item {
         source: visible ? MenuPictures.url(leading.menuItemId, MenuPictures.revision) : ""
     }
     Label {
+        id: canceled
         objectName: "canceledMark"
         visible: !Store.showImageStaff && leading.voided
         anchors.centerIn: parent

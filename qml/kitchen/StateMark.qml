@@ -9,10 +9,12 @@ IconImage {
     property bool served
     property bool seen
     property color textColor: "black"
+    // The red of a new entry; white where the card itself is red.
+    property color newColor: "#D32F2F"
 
     readonly property string state_: served ? "served" : (seen ? "seen" : "new")
     source: Icons.url(served ? "check" : (seen ? "timer" : "new_mark"))
-    color: state_ === "new" ? "#D32F2F" : textColor
+    color: state_ === "new" ? newColor : textColor
     sourceSize { width: 24; height: 24 }
     Accessible.ignored: true
 }
