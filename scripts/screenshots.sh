@@ -55,7 +55,7 @@ for device in phone tablet; do
 done
 for device in phone tablet; do
   for theme in light dark; do
-    for screen in grid order-list staff-grid list details-staff details-kiosk modifiers-level1 modifiers-loop; do
+    for screen in grid order-list order-cart staff-grid list details-staff details-kiosk modifiers-level1 modifiers-loop; do
       [ -s "$out/$device-$theme-menu-$screen.png" ] || { echo "screenshots: $out/$device-$theme-menu-$screen.png was not written" >&2; exit 1; }
     done
   done

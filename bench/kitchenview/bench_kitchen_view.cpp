@@ -115,7 +115,9 @@ double readOnly(const std::string &text)
     const json::DomArray args = root.get_array().value_unsafe();
     QList<OrderEntry> entries;
     const OrderMaster header = OrderMaster::fromJson(args.at(1).value_unsafe());
-    for (json::Element element : args.at(2).get_array().value_unsafe())
+    // Named first: a range-for over the temporary result would read it after it is gone.
+    const json::DomArray lines = args.at(2).get_array().value_unsafe();
+    for (json::Element element : lines)
         entries.append(OrderEntry::fromJson(element));
     const double spent = threadMilliseconds() - start;
     return entries.size() + header.mOrderID.value_or(0) > 0 ? spent : 1e300;
@@ -128,7 +130,7 @@ double toNextFrame(QQuickWindow &window, const std::function<void()> &change)
     const auto connection = QObject::connect(&window, &QQuickWindow::frameSwapped, [&] { swapped = true; });
     const double start = threadMilliseconds();
     change();
-    window.requestUpdate();
+    window.update(); // a frame even when nothing changed (the idle figure)
     while (!swapped)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     const double spent = threadMilliseconds() - start;

@@ -172,14 +172,17 @@ int main(int argc, char **argv)
     });
     auto *pictureFeed = engine.singletonInstance<QObject *>(qmlTypeId("Tabivo.Core", 1, 0, "MenuPictures"));
     qint64 cached = 0;
+    qint64 cacheOnly = 0;
     QMetaObject::invokeMethod(pictureFeed, "cachedBytes", Q_RETURN_ARG(qint64, cached));
+    QMetaObject::invokeMethod(pictureFeed, "cacheOnlyBytes", Q_RETURN_ARG(qint64, cacheOnly));
     const Pictures held = pictures(grid);
     const double tile = 120.0 * 120.0 * 4;
     const double budget = held.visible * tile * 2;
-    std::printf("(c) decoded pictures: %d live delegates hold %.2f MB, the provider cache %.2f MB; "
-                "%d pictures on screen, budget (on screen + one screen ahead, 120 x 120) %.2f MB: "
-                "live %.2fx, live + cache at most %.2fx\n",
-                held.live, held.liveBytes / 1e6, cached / 1e6, held.visible, budget / 1e6, held.liveBytes / budget,
-                (held.liveBytes + cached) / budget);
+    // Cache entries that a live delegate shows share its pixels; only the rest is memory of its own.
+    std::printf("(c) decoded pictures: %d live delegates hold %.2f MB; the provider cache %.2f MB, of which "
+                "%.2f MB no view shares; %d pictures on screen, budget (on screen + one screen ahead, "
+                "120 x 120) %.2f MB: live %.2fx, live + cache-only %.2fx, live + whole cache at most %.2fx\n",
+                held.live, held.liveBytes / 1e6, cached / 1e6, cacheOnly / 1e6, held.visible, budget / 1e6,
+                held.liveBytes / budget, (held.liveBytes + cacheOnly) / budget, (held.liveBytes + cached) / budget);
     return 0;
 }

@@ -1,5 +1,6 @@
 // The line under an entry's name: by order only the elapsed time; by entry the table, the order
 // id and the elapsed time in red, spread over the line.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts

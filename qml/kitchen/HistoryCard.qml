@@ -1,5 +1,6 @@
 // One order of the kitchen history: its id, its table, when it was opened, and a timer mark while
 // it still waits in the kitchen or a done mark once not. `opened` asks for its entries.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.impl
@@ -54,7 +55,7 @@ ItemDelegate {
             objectName: card.waiting ? "waitingMark" : "doneMark"
             source: Icons.url(card.waiting ? "timer" : "check")
             color: card.waiting ? "#D32F2F" : "#2E7D32"
-            sourceSize: Qt.size(28, 28)
+            sourceSize { width: 28; height: 28 }
         }
     }
 }

@@ -1,6 +1,7 @@
 // The kitchen history: one card per current order with an entry for this device's kitchen
 // printers, served or not, in the order of each order's first entry. A timer mark while the
 // order still waits in the kitchen, a done mark once not; a tap opens the order's entries.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -21,7 +22,7 @@ FlatDialog {
     height: parent ? parent.height - 32 : 600
 
     function openEntries(orderId, tableName) {
-        entriesComponent.createObject(dialog.parent, { tableName: tableName, orderId: orderId, phone: dialog.phone }).open()
+        entriesComponent.createObject(dialog.parent, { tableName: tableName, orderId: orderId, phone: dialog.phone })
     }
 
     contentItem: ListView {
@@ -38,7 +39,9 @@ FlatDialog {
     Component {
         id: entriesComponent
         HistoryEntriesDialog {
-            onClosed: destroy()
+            id: entries
+            Component.onCompleted: entries.open()
+            onClosed: entries.destroy()
         }
     }
 }

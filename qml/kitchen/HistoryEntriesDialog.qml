@@ -1,5 +1,6 @@
 // One order of the history: its entries for the kitchen, served or not, and a check-mark button
 // that closes the dialog.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tabivo.Core

@@ -1,6 +1,7 @@
 // The order dialog of a tile: the order's waiting entries (all of them while "Show all" is on),
 // a close button, the "Show all" switch and "Ready All", which serves the waiting entries the
 // tile showed. It closes on its close button, on "Ready All" and on a tap outside.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -43,7 +44,8 @@ FlatDialog {
 
     footer: RowLayout {
         implicitHeight: 70
-        spacing: 8
+        // The fillers spread the controls; on a phone the row has no room for more gaps.
+        spacing: 0
         Item { Layout.fillWidth: true }
         AppToolButton {
             objectName: "closeDialogButton"
@@ -60,14 +62,15 @@ FlatDialog {
             }
         }
         Item { Layout.fillWidth: true }
-        Switch {
+        // The project's switch: the style's handle is a shadow the software renderer drops.
+        OptionSwitch {
             objectName: "showAllSwitch"
             text: "Show all"
             font.capitalization: Font.MixedCase
+            leftPadding: 8
+            rightPadding: 8
             checked: dialog.showAll
             onToggled: dialog.showAllToggled(checked)
-            Accessible.name: text
-            Accessible.onPressAction: { toggle(); toggled() }
         }
         Item { Layout.fillWidth: true }
         AppButton {

@@ -1,6 +1,7 @@
 // The rows of an entry list (`orderLists`): the kitchen's waiting entries of one order or of all,
 // every entry of one order while `waitingOnly` is off, or with `fromHistory` the order's entries
 // from the full order list.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Tabivo.Core

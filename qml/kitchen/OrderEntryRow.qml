@@ -2,6 +2,7 @@
 // subtitle of the layout, the quantity badge) and one line per modifier. A tap serves a waiting
 // entry or makes a served one wait again; an entry without modifiers can also be swiped away to
 // do the same. Inside a tile (`nested`) neither does anything.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -16,6 +17,7 @@ SwipeDelegate {
     required property int index
     required property var entryId
     required property var orderId
+    required property var menuItemId
     required property string name
     required property bool served
     required property bool seen
@@ -73,6 +75,7 @@ SwipeDelegate {
         RowLayout {
             spacing: 8
             OrderViewLeading {
+                menuItemId: row.menuItemId
                 voided: row.voided
                 served: row.served
                 seen: row.seen
@@ -88,6 +91,7 @@ SwipeDelegate {
                         served: row.served
                         seen: row.seen
                         textColor: row.textColor
+                        newColor: row.voided ? "white" : "#D32F2F"
                     }
                     Label {
                         objectName: "entryName"
@@ -128,16 +132,17 @@ SwipeDelegate {
         Repeater {
             model: row.modifiers
             delegate: RowLayout {
+                id: modifierRow
                 required property string modelData
                 Layout.leftMargin: 64
                 spacing: 6
                 IconImage {
                     source: Icons.url("description")
-                    sourceSize: Qt.size(16, 16)
+                    sourceSize { width: 16; height: 16 }
                     color: row.textColor
                 }
                 Label {
-                    text: modelData
+                    text: modifierRow.modelData
                     color: row.textColor
                     font.pixelSize: 14
                     font.bold: !row.served

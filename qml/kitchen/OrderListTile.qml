@@ -14,6 +14,7 @@
 // A tap checks the order off, gives button feedback and opens the order dialog; when that
 // closes, by any means, every entry of the order gets the seen mark. `dialog` is the open order
 // dialog, or null.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -43,7 +44,8 @@ AbstractButton {
     property bool phone: false
     // The order dialog's "Show all" switch, kept by the tile while it lives.
     property bool showAll: false
-    readonly property alias dialog: dialogLoader.item
+    // The open order dialog, or null.
+    property OrderDialog dialog: null
     // Drawer variant: the total at the last tap (-1: not tapped yet).
     property int rememberedTotal: -1
 
@@ -83,8 +85,8 @@ AbstractButton {
         Util.hapticResponse()
         if (drawer)
             rememberedTotal = total
-        dialogLoader.active = true
-        dialogLoader.item.open()
+        if (!tile.dialog)
+            tile.dialog = dialogComponent.createObject(tile) as OrderDialog
     }
 
     background: Rectangle {
@@ -106,14 +108,14 @@ AbstractButton {
                 visible: !tile.orderChecked
                 source: Icons.url("info")
                 color: "#D32F2F"
-                sourceSize: Qt.size(32, 32)
+                sourceSize { width: 32; height: 32 }
             }
             IconImage {
                 objectName: "roomServiceMark"
                 visible: tile.drawer && tile.orderChecked
                 source: Icons.url("room_service")
                 color: tile.Material.foreground
-                sourceSize: Qt.size(32, 32)
+                sourceSize { width: 32; height: 32 }
             }
             ColumnLayout {
                 Layout.fillWidth: true
@@ -156,13 +158,14 @@ AbstractButton {
             implicitHeight: 1
             color: "#9E9E9E"
         }
-        Loader {
-            objectName: "nestedList"
-            active: tile.showNested
-            visible: active
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            sourceComponent: OrderEntryList {
+        // Only while shown (a Repeater rather than a Loader: on Qt 6.4 a Loader refuses the
+        // components of a file whose components are bound to it).
+        Repeater {
+            model: tile.showNested ? 1 : 0
+            delegate: OrderEntryList {
+                objectName: "nestedList"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
                 orderId: tile.orderId
                 nested: true
                 phone: tile.phone
@@ -170,10 +173,10 @@ AbstractButton {
         }
     }
 
-    Loader {
-        id: dialogLoader
-        active: false
-        sourceComponent: OrderDialog {
+    Component {
+        id: dialogComponent
+        OrderDialog {
+            id: orderDialog
             tableName: tile.tableName
             orderId: tile.orderId
             waitingIds: tile.waitingIds
@@ -181,9 +184,11 @@ AbstractButton {
             drawer: tile.drawer
             showAll: tile.showAll
             onShowAllToggled: (on) => tile.showAll = on
+            Component.onCompleted: orderDialog.open()
             onClosed: {
                 Store.markOrderSeen(tile.orderId)
-                Qt.callLater(() => { dialogLoader.active = false })
+                tile.dialog = null
+                orderDialog.destroy()
             }
         }
     }

@@ -1,28 +1,38 @@
 // The start of an entry row: the menu item's picture when the option "show pictures" is on (the
-// placeholder until the item has one), else "Canceled" for a voided entry or the state mark.
+// menu's picture provider gives the placeholder for an item without one), else "Canceled" for a
+// voided entry or the state mark.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Tabivo.Core
 
 Item {
     id: leading
+    // The entry's menu item; 0 when the entry names none.
+    property var menuItemId: 0
     property bool voided
     property bool served
     property bool seen
     property color textColor: "black"
 
-    implicitWidth: 56
+    // Room for "Canceled" with a margin on either side where it shows.
+    implicitWidth: canceled.visible ? Math.max(56, canceled.implicitWidth + 12) : 56
     implicitHeight: 48
 
     Image {
+        objectName: "leadingPicture"
         visible: Store.showImageStaff
         anchors.fill: parent
-        fillMode: Image.PreserveAspectFit
+        fillMode: Image.PreserveAspectCrop
+        clip: true
         asynchronous: true
-        sourceSize: Qt.size(112, 112)
-        source: visible ? "qrc:/assets/images/noImage.png" : ""
+        // Decoded at the size shown; the provider caches by id and size, so no second cache here.
+        cache: false
+        sourceSize { width: leading.width; height: leading.height }
+        source: visible ? MenuPictures.url(leading.menuItemId, MenuPictures.revision) : ""
     }
     Label {
+        id: canceled
         objectName: "canceledMark"
         visible: !Store.showImageStaff && leading.voided
         anchors.centerIn: parent

@@ -1,5 +1,6 @@
 // The content of one picture tile: a gap, the picture (or the placeholder), the name on one line
 // (struck through when out of stock) and the price text.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 

@@ -1,5 +1,6 @@
 // The picture grid of a menu group: 3 columns in portrait, 4 in landscape, tiles shaped by the
 // window's shortest side. A tap on a tile opens the item details.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Tabivo.Core

@@ -1,6 +1,7 @@
 // The text grid for staff: 4 columns of cards in each dish's own colours with its name, sub-name
 // and "$" price. A tap gives feedback, then adds the dish at once when the device skips the item
 // details (even out of stock), or opens the item details.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Tabivo.Core

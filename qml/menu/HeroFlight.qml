@@ -1,6 +1,7 @@
 // The shared-element flight of a dish's picture: a copy drawn over everything moves and grows from
 // the picture that was tapped to `target`, then the target shows itself. Without a source picture
 // nothing flies.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 

@@ -18,7 +18,7 @@ HeroDialogRoute {
     // The picture the tap came from; the dialog's picture flies out of it.
     property Item flightFrom: null
     // The shared-element tag of the picture, the same as the tile's.
-    readonly property var pictureTag: MenuRules.pictureTag(itemId)
+    readonly property var pictureTag: itemId === undefined ? undefined : MenuRules.pictureTag(itemId)
 
     readonly property bool kiosk: Store.appType === Tabivo.App_type.kiosk
     readonly property bool mobile: Screens.isMobileDevice(parent ? parent.width : 0, parent ? parent.height : 0)
@@ -30,14 +30,15 @@ HeroDialogRoute {
         radius: 10
         color: dialog.Material.dialogColor
     }
-    // A closed dialog waiting to be deleted is no longer found by its name.
-    onClosed: { objectName = ""; destroy() }
+    // A closed dialog waiting to be deleted (by the flow that made it) is no longer found by its
+    // name.
+    onClosed: objectName = ""
     onOpened: flight.start()
 
     MenuItemView {
         id: dish
         store: Store
-        itemId: dialog.itemId
+        itemId: dialog.itemId === undefined ? -1 : dialog.itemId
     }
 
     pageComponent: Component {

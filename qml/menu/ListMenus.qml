@@ -1,5 +1,6 @@
 // The picture list: a row per dish with its picture (none when it has none), name, description
 // and price. A tap opens the item details.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts

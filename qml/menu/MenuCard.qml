@@ -1,5 +1,6 @@
 // The card behind a menu tile: corners of radius 10 and a thin edge (the style's raised shadow
 // vanishes under the software renderer, so the edge sets the card apart).
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Material
 

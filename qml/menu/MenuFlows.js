@@ -1,7 +1,7 @@
 // The add-to-cart flow that every menu view starts: the item details dialog, the decision whether
 // the item needs its required modifiers, and the required-modifier dialog. The dialogs open over
-// the whole window (a tile may be rebuilt while its dialog is open) and destroy themselves when
-// closed; the flows return promises that settle when their dialog has closed.
+// the whole window (a tile may be rebuilt while its dialog is open) and are destroyed by the flow
+// once closed; the flows return promises that settle when their dialog has closed.
 .pragma library
 .import Tabivo.Core 1.0 as Core
 
@@ -21,6 +21,12 @@ function whenClosed(dialog) {
     return new Promise(function (resolve) { dialog.closed.connect(function () { resolve() }) })
 }
 
+// The flows own the dialogs they make: each goes once closed.
+function destroyWhenClosed(dialog) {
+    dialog.closed.connect(function () { dialog.destroy() })
+    return dialog
+}
+
 // Feedback, then the item details of an item in stock; `fromPicture` is where its picture flies
 // from (or null).
 function showItemDetails(context, itemId, fromPicture) {
@@ -32,7 +38,7 @@ function showItemDetails(context, itemId, fromPicture) {
         console.warn(detailsComponent.errorString())
         return null
     }
-    dialog.open()
+    destroyWhenClosed(dialog).open()
     return dialog
 }
 
@@ -52,6 +58,6 @@ function showModifiers(context, itemId, qty) {
         return Promise.resolve()
     }
     const closed = whenClosed(dialog)
-    dialog.open()
+    destroyWhenClosed(dialog).open()
     return closed
 }

@@ -1,5 +1,6 @@
 // A dish's picture from the menu picture provider, decoded at the box's size, cropped to fill it,
 // with "Out of stock" in bold over it when the dish is out of stock.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Tabivo.Core
@@ -14,7 +15,7 @@ Item {
         objectName: "picture"
         anchors.fill: parent
         source: box.itemId === undefined ? "" : MenuPictures.url(box.itemId, MenuPictures.revision)
-        sourceSize: Qt.size(box.width, box.height)
+        sourceSize { width: box.width; height: box.height }
         fillMode: Image.PreserveAspectCrop
         // The provider keeps its own cache by id and size; a second one here would double it.
         cache: false

@@ -1,6 +1,7 @@
 // The required-modifier dialog: the options of the current level as tiles, the picked ones as
 // chips, and "Confirm". A pick moves on to the next level, or adds the item and closes when there
 // is none; a loop level keeps the dialog where it is. A tap outside closes it without adding.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -18,13 +19,21 @@ FlatDialog {
     readonly property bool mobile: Screens.isMobileDevice(parent ? parent.width : 0, parent ? parent.height : 0)
     readonly property real areaWidth: Math.min(mobile ? 400 : 500, (parent ? parent.width : 500) - 48)
 
+    // Fixed from the option area and the actions row: the style's own sum over content, header and
+    // footer fed the dialog's width back into itself (a binding loop).
+    implicitWidth: Math.max(dialog.areaWidth + dialog.leftPadding + dialog.rightPadding, actions.width)
+
     title: "Please select options"
     modal: true
     anchors.centerIn: Overlay.overlay
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
-    // A closed dialog waiting to be deleted is no longer found by its name.
-    onClosed: { objectName = ""; destroy() }
-    Component.onCompleted: flow.start(itemId, quantity)
+    // A closed dialog waiting to be deleted (by the flow that made it) is no longer found by its
+    // name.
+    onClosed: objectName = ""
+    Component.onCompleted: {
+        if (dialog.itemId !== undefined)
+            flow.start(dialog.itemId, dialog.quantity)
+    }
 
     ModifierFlow {
         id: flow

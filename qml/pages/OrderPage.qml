@@ -3,12 +3,15 @@
 // once) and the cart panel.
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Tabivo.Core
 import "../components"
 import "../menu"
+import "../cart"
 import "../components/Icons.js" as Icons
 import "../menu/MenuFlows.js" as MenuFlows
+import "../order/MessageBars.js" as MessageBars
 
 Page {
     id: page
@@ -16,7 +19,24 @@ Page {
     property string pageKey
     title: ""
 
+    readonly property bool mobile: Screens.isMobileDevice(width, height)
+    // Beside the menu a third of the page, as the order screen's cart column, but never narrower
+    // than its lines and send button need; a phone has no room for both, so there the cart takes
+    // the row while it is shown.
+    readonly property real cartWidth: mobile ? width : Math.max(360, Math.round(width / 3))
+
     header: ToolBar {
+        // The style's bar colour and its white icons fade on a light page under the software
+        // renderer: the bar is drawn here and its icons take the page's text colour.
+        Material.foreground: page.Material.foreground
+        background: Rectangle {
+            color: page.Material.theme === Material.Dark ? "#2A2A2A" : "#E0E0E0"
+            Rectangle {
+                anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                height: 1
+                color: page.Material.theme === Material.Dark ? "#424242" : "#BDBDBD"
+            }
+        }
         RowLayout {
             anchors.fill: parent
             Label {
@@ -96,30 +116,41 @@ Page {
             Layout.preferredHeight: 1
             color: "#9E9E9E"
         }
-        RowLayout {
+        Item {
+            id: body
             Layout.fillWidth: true
             Layout.fillHeight: true
-            spacing: 0
 
             Loader {
                 id: menuArea
                 objectName: "menuArea"
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                // Takes what the cart panel leaves, whatever its content would like.
-                Layout.preferredWidth: 1
-                Layout.minimumWidth: 0
+                anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
+                width: body.width - (cartPanel.visible ? cartPanel.width : 0)
+                // Hidden under the cart on a phone: nothing to keep alive there.
+                active: width > 0
+                visible: active
                 sourceComponent: Store.selectMenuGroupId === undefined ? waiting
                                  : Store.isShowGrid ? pictureGrid : plainList
             }
-            // The cart view goes here; until then, the room it takes.
-            Item {
+            Loader {
+                id: cartPanel
                 objectName: "cartPanel"
+                anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
+                width: Math.min(page.cartWidth, body.width)
                 visible: Store.isShowCart
-                Layout.fillHeight: true
-                implicitWidth: Math.round(page.width / 3)
-                Layout.minimumWidth: implicitWidth
-                Layout.maximumWidth: implicitWidth
+                active: visible
+                sourceComponent: CartList {
+                    // Side by side with the menu: leaving the cart leaves nothing.
+                    posMode: true
+                    onMessage: (text, duration, actionText, action) =>
+                               MessageBars.show(Overlay.overlay, text, duration, actionText, action)
+                }
+            }
+            Rectangle {
+                visible: cartPanel.visible && menuArea.visible
+                anchors { right: cartPanel.left; top: parent.top; bottom: parent.bottom }
+                width: 1
+                color: "#9E9E9E"
             }
         }
     }

@@ -1,6 +1,7 @@
 // The kitchen view ("/orderView"): the kitchen's orders as tiles (by order) or its waiting
 // entries as one list (by entry), the layout switch and the history. While shown it checks the
 // hub every 10 seconds and starts a reconnection when the hub is down.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -21,7 +22,7 @@ Page {
     readonly property int columns: phone ? 1 : (portrait ? 2 : 3)
     readonly property bool shown: StackView.status === StackView.Active
     // The open history dialog, or null.
-    readonly property alias historyDialog: historyLoader.item
+    property HistoryDialog historyDialog: null
 
     function back() {
         const view = page.StackView.view
@@ -41,7 +42,10 @@ Page {
 
     header: ToolBar {
         Material.foreground: page.Material.foreground
-        Material.background: page.Material.theme === Material.Dark ? "#2A2A2A" : "#E0E0E0"
+        // Drawn here: the style's bar (a shadowed layer) does not show under the software renderer.
+        background: Rectangle {
+            color: page.Material.theme === Material.Dark ? "#2A2A2A" : "#E0E0E0"
+        }
         RowLayout {
             anchors.fill: parent
             AppToolButton {
@@ -69,22 +73,36 @@ Page {
                 objectName: "historyButton"
                 label: "history"
                 icon.source: Icons.url("history")
-                onClicked: historyLoader.active = true
+                onClicked: {
+                    if (!page.historyDialog)
+                        page.historyDialog = history.createObject(page, { phone: page.phone }) as HistoryDialog
+                }
             }
         }
     }
 
-    Loader {
+    // Only the chosen layout exists (a Repeater rather than a Loader: on Qt 6.4 a Loader refuses
+    // the components of a file whose components are bound to it).
+    Item {
         id: body
         objectName: "orderViewBody"
         anchors.fill: parent
         anchors.margins: 5
-        sourceComponent: Store.kitchenview_isShowByOrder ? byOrder : byEntry
+        Repeater {
+            model: Store.kitchenview_isShowByOrder ? 1 : 0
+            delegate: byOrder
+        }
+        Repeater {
+            model: Store.kitchenview_isShowByOrder ? 0 : 1
+            delegate: byEntry
+        }
     }
 
     Component {
         id: byOrder
         GridView {
+            width: body.width
+            height: body.height
             id: grid
             objectName: "tileGrid"
             clip: true
@@ -129,18 +147,22 @@ Page {
     Component {
         id: byEntry
         OrderEntryList {
+            width: body.width
+            height: body.height
             objectName: "entryList"
             phone: page.phone
         }
     }
 
-    Loader {
-        id: historyLoader
-        active: false
-        sourceComponent: HistoryDialog {
-            phone: page.phone
-            Component.onCompleted: open()
-            onClosed: Qt.callLater(() => { historyLoader.active = false })
+    Component {
+        id: history
+        HistoryDialog {
+            id: dialog
+            Component.onCompleted: dialog.open()
+            onClosed: {
+                page.historyDialog = null
+                dialog.destroy()
+            }
         }
     }
 }

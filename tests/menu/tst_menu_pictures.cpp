@@ -40,8 +40,9 @@ QImage request(MenuPictureProvider &provider, const QString &id, QSize size)
 {
     std::unique_ptr<QQuickImageResponse> response(provider.requestImageResponse(id, size));
     QSignalSpy finished(response.get(), &QQuickImageResponse::finished);
-    if (!finished.wait(5000))
-        return {};
+    // A quick answer (the cache, the placeholder) can come before the spy listens, as the engine
+    // allows for; then the picture is there once the wait is over.
+    finished.wait(5000);
     std::unique_ptr<QQuickTextureFactory> factory(response->textureFactory());
     return factory ? factory->image() : QImage();
 }
@@ -57,6 +58,7 @@ private slots:
     {
         auto library = std::make_shared<PictureLibrary>();
         library->update({itemWith(1, pngOf({400, 300})), itemWith(2, {})});
+        library->setCacheLimit(4 * 1024 * 1024); // room for every picture asked for here
         MenuPictureProvider provider(library);
         QCOMPARE(request(provider, QStringLiteral("1/1"), {120, 120}).size(), QSize(160, 120));
         QCOMPARE(request(provider, QStringLiteral("1"), {}).size(), QSize(400, 300));
@@ -103,15 +105,28 @@ private slots:
         QCOMPARE(library.cachedCount(), 0);
     }
 
+    // Pictures a view still shows stay (they share their pixels with it); the others are kept up
+    // to the limit, the least recently used dropped first.
     void cacheStaysWithinItsLimit()
     {
         PictureLibrary library;
-        library.update({itemWith(1, pngOf({100, 100})), itemWith(2, pngOf({100, 100}))});
-        library.setCacheLimit(100 * 100 * 4 + 10);
-        library.load(1, {100, 100});
+        QList<tabivo::MenuItem> items;
+        for (int id = 1; id <= 4; ++id)
+            items << itemWith(id, pngOf({100, 100}));
+        library.update(items);
+        library.setCacheLimit(2 * 100 * 100 * 4 + 10);
+        const QImage shown = library.load(1, {100, 100});
         library.load(2, {100, 100});
-        QCOMPARE(library.cachedCount(), 1);
-        QVERIFY(library.cachedBytes() <= 100 * 100 * 4 + 10);
+        library.load(3, {100, 100});
+        library.load(2, {100, 100}); // used again: 3 is now the oldest that nobody shows
+        library.load(4, {100, 100});
+        QCOMPARE(library.cachedCount(), 3);
+        QVERIFY(!library.cached({3, library.revision(3), {100, 100}}).has_value());
+        for (const qint64 kept : {1, 2, 4})
+            QVERIFY(library.cached({kept, library.revision(kept), {100, 100}}).has_value());
+        QCOMPARE(library.cacheOnlyBytes(), qsizetype(2 * 100 * 100 * 4));
+        QCOMPARE(library.cachedBytes(), qsizetype(3 * 100 * 100 * 4));
+        QVERIFY(!shown.isNull());
     }
 
     // Bytes that are no picture show the placeholder, with one line saying so.

@@ -151,13 +151,6 @@ private slots:
     void everyScreenIsCreatedWithoutWarnings()
     {
         QFETCH(QString, file);
-        // Screens that arrived together and still warn when created bare (required properties
-        // given only by their opener): known faults, listed so that each is seen and fixed; a
-        // fixed one reports XPASS and leaves the list.
-        static const QStringList knownFaults{QStringLiteral("menu/ItemDetailsDialog.qml"),
-                                             QStringLiteral("menu/ModifierDialog.qml")};
-        const bool known = knownFaults.contains(file);
-        const char *reason = "known fault of a screen of this wave, still to be mended";
         WarningCollector warnings(*m_engine);
         QQmlComponent component(m_engine.get(), urlOf(file));
         QObject *object = component.beginCreate(m_engine->rootContext());
@@ -168,15 +161,11 @@ private slots:
         else if (object->inherits("QQuickPopup"))
             object->setProperty("parent", QVariant::fromValue(m_window->contentItem()));
         component.completeCreate();
-        if (known && component.isError())
-            QEXPECT_FAIL("", reason, Abort);
         QVERIFY2(!component.isError(), qPrintable(component.errorString()));
         if (object->inherits("QQuickPopup"))
             openAndClose(object);
         QTest::qWait(20); // bindings and loaders that run on the next turn of the event loop
         owner.reset();
-        if (known && !warnings.lines().isEmpty())
-            QEXPECT_FAIL("", reason, Abort);
         QVERIFY2(warnings.lines().isEmpty(), qPrintable(warnings.lines().join(u'\n')));
     }
 

@@ -162,6 +162,8 @@ private slots:
             store.isConnected() && !store.tableMasters().isEmpty() && kitchenItem(store) != nullptr, 30000);
         click(window, item(window, QStringLiteral("powerButton")));
         QTRY_VERIFY_WITH_TIMEOUT(item(window, QStringLiteral("OrderViewPage")) != nullptr, 10000);
+        // The page slides in; a tap lands only once it has arrived.
+        QTRY_VERIFY(!item(window, QStringLiteral("pageStack"))->property("busy").toBool());
 
         const MenuItem menuItem = *kitchenItem(store);
         const qint64 orderId =
@@ -172,6 +174,12 @@ private slots:
         QQuickItem *tile = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((tile = item(window, tileName)) != nullptr, 10000);
         QTRY_VERIFY(tile->property("hasWaiting").toBool());
+        // The server may hold earlier orders: the new tile can lie below the fold, so scroll to it
+        // as a cook would before tapping it.
+        QVERIFY(QMetaObject::invokeMethod(item(window, QStringLiteral("tileGrid")), "positionViewAtIndex",
+                                          Q_ARG(int, tile->property("index").toInt()), Q_ARG(int, 4 /* Contain */)));
+        QTRY_VERIFY((tile = item(window, tileName)) != nullptr);
+        QVERIFY(QRectF(QPointF(), window->size()).contains(tile->mapToScene(tile->boundingRect().center())));
         click(window, tile);
         QQuickItem *readyAll = nullptr;
         QTRY_VERIFY((readyAll = item(window, QStringLiteral("readyAllButton"))) && readyAll->isVisible());

@@ -42,8 +42,10 @@ public:
     int revision() const { return m_revision; }
     // The provider URL of the item's picture at its current revision.
     Q_INVOKABLE QString url(qint64 itemId, int revision = 0) const;
-    // Decoded pictures held by the cache, in bytes and in number.
+    // Decoded pictures held by the cache, in bytes and in number; and the bytes of those that no
+    // view shares with it.
     Q_INVOKABLE qint64 cachedBytes() const { return m_library->cachedBytes(); }
+    Q_INVOKABLE qint64 cacheOnlyBytes() const { return m_library->cacheOnlyBytes(); }
     Q_INVOKABLE int cachedCount() const { return m_library->cachedCount(); }
 
     // A provider for one engine (the engine owns it), serving this object's pictures.

@@ -17,6 +17,16 @@ QSize coverSize(const QSize &natural, const QSize &box)
     return natural.scaled(box, Qt::KeepAspectRatioByExpanding);
 }
 
+// The formats a view's texture takes as they are: any other is converted there, on the UI thread,
+// into a second copy beside the cache's.
+QImage textureReady(QImage image)
+{
+    if (image.isNull() || image.format() == QImage::Format_RGB32
+        || image.format() == QImage::Format_ARGB32_Premultiplied)
+        return image;
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+}
+
 } // namespace
 
 QString PictureKey::text() const
@@ -59,11 +69,7 @@ bool PictureLibrary::update(const QList<MenuItem> &items)
 void PictureLibrary::dropItem(qint64 itemId)
 {
     const QString prefix = QString::number(itemId) + u'/';
-    const QList<QString> keys = m_cache.keys();
-    for (const QString &key : keys) {
-        if (key.startsWith(prefix))
-            m_cache.remove(key);
-    }
+    m_cache.removeIf([&prefix](const auto &entry) { return entry.key().startsWith(prefix); });
 }
 
 std::optional<std::pair<QByteArray, int>> PictureLibrary::source(qint64 itemId) const
@@ -84,9 +90,11 @@ int PictureLibrary::revision(qint64 itemId) const
 std::optional<QImage> PictureLibrary::cached(const PictureKey &key) const
 {
     QMutexLocker locker(&m_lock);
-    if (const QImage *image = m_cache.object(key.text()))
-        return *image;
-    return std::nullopt;
+    const auto found = m_cache.find(key.text());
+    if (found == m_cache.end())
+        return std::nullopt;
+    found->lastUse = ++m_useClock;
+    return found->image;
 }
 
 void PictureLibrary::insert(const PictureKey &key, const QImage &image)
@@ -94,26 +102,62 @@ void PictureLibrary::insert(const PictureKey &key, const QImage &image)
     QMutexLocker locker(&m_lock);
     // A revision that has been replaced meanwhile is not worth keeping.
     const auto held = m_sources.constFind(key.itemId);
-    if (held != m_sources.cend() && held->second == key.revision)
-        m_cache.insert(key.text(), new QImage(image), std::max<qsizetype>(1, image.sizeInBytes()));
+    if (held == m_sources.cend() || held->second != key.revision)
+        return;
+    const QString text = key.text();
+    m_cache.insert(text, {image, ++m_useClock});
+    trim(text);
+}
+
+void PictureLibrary::trim(const QString &kept)
+{
+    qsizetype alone = m_cache.value(kept).image.sizeInBytes();
+    for (auto it = m_cache.cbegin(); it != m_cache.cend(); ++it) {
+        if (it.key() != kept && it->image.isDetached())
+            alone += it->image.sizeInBytes();
+    }
+    while (alone > m_limit) {
+        auto oldest = m_cache.end();
+        for (auto it = m_cache.begin(); it != m_cache.end(); ++it) {
+            if (it.key() != kept && it->image.isDetached()
+                && (oldest == m_cache.end() || it->lastUse < oldest->lastUse))
+                oldest = it;
+        }
+        if (oldest == m_cache.end())
+            return;
+        alone -= oldest->image.sizeInBytes();
+        m_cache.erase(oldest);
+    }
 }
 
 void PictureLibrary::setCacheLimit(qsizetype bytes)
 {
     QMutexLocker locker(&m_lock);
-    m_cache.setMaxCost(bytes);
+    m_limit = bytes;
 }
 
 qsizetype PictureLibrary::cachedBytes() const
 {
     QMutexLocker locker(&m_lock);
-    return m_cache.totalCost();
+    qsizetype bytes = 0;
+    for (const Held &held : std::as_const(m_cache))
+        bytes += held.image.sizeInBytes();
+    return bytes;
+}
+
+qsizetype PictureLibrary::cacheOnlyBytes() const
+{
+    QMutexLocker locker(&m_lock);
+    qsizetype bytes = 0;
+    for (const Held &held : std::as_const(m_cache))
+        bytes += held.image.isDetached() ? held.image.sizeInBytes() : 0;
+    return bytes;
 }
 
 int PictureLibrary::cachedCount() const
 {
     QMutexLocker locker(&m_lock);
-    return int(m_cache.count());
+    return int(m_cache.size());
 }
 
 QImage PictureLibrary::decode(const QByteArray &bytes, const QSize &size)
@@ -125,14 +169,14 @@ QImage PictureLibrary::decode(const QByteArray &bytes, const QSize &size)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setScaledSize(coverSize(reader.size(), size));
-    return reader.read();
+    return textureReady(reader.read());
 }
 
 QImage PictureLibrary::placeholder(const QSize &size)
 {
     QImageReader reader(QStringLiteral(":/assets/images/noImage.png"));
     reader.setScaledSize(coverSize(reader.size(), size));
-    return reader.read();
+    return textureReady(reader.read());
 }
 
 QImage PictureLibrary::load(qint64 itemId, const QSize &size)

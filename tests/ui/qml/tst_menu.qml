@@ -14,6 +14,7 @@ Item {
     height: 800
 
     Component { id: orderPage; OrderPage { anchors.fill: parent } }
+    Component { id: sizedOrderPage; OrderPage {} }
     Component { id: itemsModel; MenuItemsModel { store: Store } }
     Component { id: gridMenus; GridMenus { anchors.fill: parent } }
     Component { id: staffGrid; GridStaffMenus { anchors.fill: parent } }
@@ -223,6 +224,30 @@ Item {
             compare(child(page, "connectionButton").Accessible.name, "not connected, reload the table's orders")
             compare(child(page, "menuGroup_1").Accessible.description, "selected")
             compare(child(page, "menuGroup_2").Accessible.name, "Mains")
+        }
+
+        // Beside the menu on a tablet the cart has room for its lines; a phone has room for one of
+        // them at a time, so there the cart takes the row while it is shown.
+        function test_cartPanelWidth_data() {
+            return [
+                { tag: "tablet", width: 1280, height: 800, cart: 427, menu: 853 },
+                { tag: "small tablet", width: 800, height: 1280, cart: 360, menu: 440 },
+                { tag: "phone", width: 390, height: 844, cart: 390, menu: 0 }
+            ]
+        }
+        function test_cartPanelWidth(data) {
+            Store.setShowCart(true)
+            const page = createTemporaryObject(sizedOrderPage, root, { width: data.width, height: data.height })
+            const panel = child(page, "cartPanel")
+            tryCompare(panel, "width", data.cart)
+            compare(panel.visible, true)
+            compare(child(page, "menuArea").width, data.menu)
+            compare(child(page, "menuArea").item !== null, data.menu > 0)
+            Store.setShowCart(false)
+            compare(panel.visible, false)
+            compare(child(page, "menuArea").width, data.width)
+            verify(child(page, "menuArea").item !== null)
+            Store.setShowCart(true)
         }
 
         // Opens the item details of a dish of the picture grid.

@@ -58,6 +58,8 @@ Item {
 
         function test_1_views() {
             const page = createTemporaryObject(orderPage, root)
+            // A phone shows the menu or the cart, one at a time: the menu first.
+            Store.setShowCart(root.width >= 600 && root.height >= 600)
             find("menuTile_101")
             shot("grid")
             Store.switchListGird(false)
@@ -79,8 +81,11 @@ Item {
         }
 
         function test_2_details() {
+            Store.setShowCart(root.width >= 600 && root.height >= 600)
             const page = createTemporaryObject(orderPage, root)
-            mouseClick(find("menuTile_101"))
+            const tile = find("menuTile_101")
+            wait(300) // the page settles (on a phone its menu area appears once laid out)
+            mouseClick(tile)
             find("itemDetailsDialog")
             shot("details-staff")
             closeAll()
@@ -90,6 +95,7 @@ Item {
             shot("details-kiosk")
             closeAll()
             Store.changeAppType(2)
+            Store.setShowCart(true)
             page.destroy()
         }
 
@@ -108,6 +114,15 @@ Item {
             mouseClick(find("option_11"))
             shot("modifiers-loop")
             closeAll()
+            page.destroy()
+        }
+
+        // Last: the cart view beside the menu (a phone shows it alone).
+        function test_4_orderCart() {
+            Store.setShowCart(true)
+            const page = createTemporaryObject(orderPage, root)
+            find("cartList")
+            shot("order-cart")
             page.destroy()
         }
     }
