@@ -32,6 +32,8 @@ Page {
         Util.hapticResponse()
         switch (StartScreen.powerAction()) {
         case StartScreen.OpenFixedTable:
+            // The flow's questions need their dialogs from its first step on.
+            kioskDialogs.active = true
             kioskEntry.navigateKioskTable()
             break
         case StartScreen.OpenKitchenView:
@@ -53,7 +55,14 @@ Page {
         services: Util
         onNavigateRequested: route => page.navigate(route)
     }
-    TableMapDialogs { asker: kioskEntry }
+    // The start page's dialogs are built the first time they are needed, not with the page: most
+    // starts never open them, and building them was the largest part of the time to the first
+    // frame.
+    Loader {
+        id: kioskDialogs
+        active: false
+        sourceComponent: TableMapDialogs { asker: kioskEntry }
+    }
 
     function enterTablePage() {
         if (Store.isVerifiedUser)
@@ -65,13 +74,15 @@ Page {
     function showSelectAccount() {
         Store.signOut()
         Util.hapticResponse()
-        pinDialog.start()
+        pinDialog.active = true
+        (pinDialog.item as PinDialog).start()
     }
 
     function showSettings() {
         Util.hapticResponse()
         Store.getIp()
-        settingsDialog.open()
+        settingsDialog.active = true
+        (settingsDialog.item as SettingsDialog).open()
     }
 
     ColumnLayout {
@@ -128,7 +139,15 @@ Page {
         onClicked: page.showSettings()
     }
 
-    PinDialog { id: pinDialog }
-    SettingsDialog { id: settingsDialog }
+    Loader {
+        id: pinDialog
+        active: false
+        sourceComponent: PinDialog {}
+    }
+    Loader {
+        id: settingsDialog
+        active: false
+        sourceComponent: SettingsDialog {}
+    }
     MessageBar { id: messageBar }
 }
