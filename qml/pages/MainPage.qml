@@ -6,8 +6,6 @@ import QtQuick.Layouts
 import Tabivo.Core
 import Tabivo
 import "../components"
-import "../dialogs"
-import "../tablemap"
 import "../components/Icons.js" as Icons
 import "../components/Clip.js" as Clip
 
@@ -33,7 +31,8 @@ Page {
         switch (StartScreen.powerAction()) {
         case StartScreen.OpenFixedTable:
             // The flow's questions need their dialogs from its first step on.
-            kioskDialogs.active = true
+            if (kioskDialogs.status === Loader.Null)
+                kioskDialogs.setSource(Qt.resolvedUrl("../tablemap/TableMapDialogs.qml"), { asker: kioskEntry })
             kioskEntry.navigateKioskTable()
             break
         case StartScreen.OpenKitchenView:
@@ -57,12 +56,8 @@ Page {
     }
     // The start page's dialogs are built the first time they are needed, not with the page: most
     // starts never open them, and building them was the largest part of the time to the first
-    // frame.
-    Loader {
-        id: kioskDialogs
-        active: false
-        sourceComponent: TableMapDialogs { asker: kioskEntry }
-    }
+    // frame. They are named by address, so even their types are read only then.
+    Loader { id: kioskDialogs }
 
     function enterTablePage() {
         if (Store.isVerifiedUser)
@@ -74,15 +69,15 @@ Page {
     function showSelectAccount() {
         Store.signOut()
         Util.hapticResponse()
-        pinDialog.active = true
-        (pinDialog.item as PinDialog).start()
+        pinDialog.source = "../dialogs/PinDialog.qml"
+        pinDialog.item.start()
     }
 
     function showSettings() {
         Util.hapticResponse()
         Store.getIp()
-        settingsDialog.active = true
-        (settingsDialog.item as SettingsDialog).open()
+        settingsDialog.source = "../dialogs/SettingsDialog.qml"
+        settingsDialog.item.open()
     }
 
     ColumnLayout {
@@ -139,15 +134,7 @@ Page {
         onClicked: page.showSettings()
     }
 
-    Loader {
-        id: pinDialog
-        active: false
-        sourceComponent: PinDialog {}
-    }
-    Loader {
-        id: settingsDialog
-        active: false
-        sourceComponent: SettingsDialog {}
-    }
+    Loader { id: pinDialog }
+    Loader { id: settingsDialog }
     MessageBar { id: messageBar }
 }
