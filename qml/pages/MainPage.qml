@@ -70,14 +70,14 @@ Page {
         Store.signOut()
         Util.hapticResponse()
         pinDialog.source = "../dialogs/PinDialog.qml"
-        pinDialog.item.start()
+        (pinDialog.item as Popup).open()
     }
 
     function showSettings() {
         Util.hapticResponse()
         Store.getIp()
         settingsDialog.source = "../dialogs/SettingsDialog.qml"
-        settingsDialog.item.open()
+        (settingsDialog.item as Popup).open()
     }
 
     ColumnLayout {
