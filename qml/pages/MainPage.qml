@@ -3,6 +3,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Tabivo.Core
 import Tabivo
 import "../components"
@@ -66,18 +67,23 @@ Page {
             messageBar.show("please log in before you start")
     }
 
+    // Builds a dialog the first time it is asked for, then opens it.
+    function openDialog(loader: Loader, url: string) {
+        loader.source = url
+        const dialog = loader.item as T.Popup
+        dialog.open()
+    }
+
     function showSelectAccount() {
         Store.signOut()
         Util.hapticResponse()
-        pinDialog.source = "../dialogs/PinDialog.qml"
-        (pinDialog.item as Popup).open()
+        openDialog(pinDialog, "../dialogs/PinDialog.qml")
     }
 
     function showSettings() {
         Util.hapticResponse()
         Store.getIp()
-        settingsDialog.source = "../dialogs/SettingsDialog.qml"
-        (settingsDialog.item as Popup).open()
+        openDialog(settingsDialog, "../dialogs/SettingsDialog.qml")
     }
 
     ColumnLayout {
