@@ -22,9 +22,13 @@ Page {
         Util.soundLoad()
     }
 
+    // The application item above the stack, reached by what it offers and not by its type name:
+    // started from the root file, the application's type is not visible here and every route
+    // from the start page failed.
+    readonly property var application: page.StackView.view ? page.StackView.view.parent : null
+
     function navigate(name, properties) {
-        const app = page.StackView.view ? page.StackView.view.parent as MainApp : null
-        return app ? app.navigate(name, properties) : null
+        return page.application && page.application.navigate ? page.application.navigate(name, properties) : null
     }
 
     function powerAction() {
