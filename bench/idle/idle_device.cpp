@@ -132,7 +132,9 @@ bool runIdleDevice(const QString &device, const QString &server, const QString &
     if (!window || !QTest::qWaitForWindowExposed(window))
         return false;
     const bool kiosk = device == QLatin1String("kiosk");
-    if (!QTest::qWaitFor([&] { return store.isConnected() && !store.tableMasters().isEmpty() && !store.menuItems().isEmpty(); }, 30000))
+    if (!QTest::qWaitFor(
+            [&] { return store.isConnected() && !store.tableMasters().isEmpty() && !store.menuItems().isEmpty(); },
+            30000))
         return false;
     if (kiosk)
         store.chooseKioskTable(*store.tableMasters().first().mTableMasterID);

@@ -9,11 +9,11 @@ namespace tabivo::bench {
 
 struct IdleFigures
 {
-    double seconds = 0;   // wall clock of the idle window
-    double cpuMs = 0;     // the process's processor time in that window (all threads)
-    int frames = 0;       // frames rendered in that window
-    int tiles = 0;        // kitchen tiles alive (kitchen viewer only)
-    QStringList timers;   // what received timer events, most frequent first
+    double seconds = 0; // wall clock of the idle window
+    double cpuMs = 0; // the process's processor time in that window (all threads)
+    int frames = 0; // frames rendered in that window
+    int tiles = 0; // kitchen tiles alive (kitchen viewer only)
+    QStringList timers; // what received timer events, most frequent first
 };
 
 // `device`: "kiosk" (order screen of its fixed table), "kitchen" (kitchen view) or "bare" (a

@@ -15,15 +15,15 @@ QString describe(const QObject *object)
     for (const QObject *at = object; at && names.size() < 3; at = at->parent()) {
         if (!at->objectName().isEmpty())
             names << at->objectName();
-        else if (const auto *item = qobject_cast<const QQuickItem *>(at); item && item->parentItem()
-                 && !item->parentItem()->objectName().isEmpty())
+        else if (const auto *item = qobject_cast<const QQuickItem *>(at);
+                 item && item->parentItem() && !item->parentItem()->objectName().isEmpty())
             names << QStringLiteral("in ") + item->parentItem()->objectName();
     }
     const QObject *owner = object->parent();
-    const QString ownerClass = owner ? QStringLiteral(" of ") + QString::fromLatin1(owner->metaObject()->className())
-                                     : QString();
+    const QString ownerClass =
+        owner ? QStringLiteral(" of ") + QString::fromLatin1(owner->metaObject()->className()) : QString();
     return QString::fromLatin1(object->metaObject()->className()) + ownerClass + QStringLiteral("  ")
-           + names.join(QLatin1Char('/'));
+        + names.join(QLatin1Char('/'));
 }
 
 TickCensus::TickCensus(QQuickWindow *window)

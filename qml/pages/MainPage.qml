@@ -18,7 +18,7 @@ Page {
     title: "start page"
 
     Component.onCompleted: {
-        Store.mainStart()
+        StartScreen.startAfterNextFrame(page)
         Util.soundLoad()
     }
 

@@ -36,13 +36,12 @@ QByteArray tablesPush(int count)
     for (int id = 1; id <= count; ++id) {
         if (id > 1)
             text += ',';
-        text += R"({"tableMasterId":)" + QByteArray::number(id) + R"(,"tableGroupId":)"
-                + QByteArray::number(id % 3 + 1) + R"(,"name":"T)" + QByteArray::number(id) + R"(","position":)"
-                + QByteArray::number(id / 3)
-                + R"(,"description":null,"fontColor":4280361249,"buttonColor":4294967295,"buttonWidth":120,)"
-                  R"("buttonHeight":120,"totalSeats":4,"isNotAvailable":false,"status":0,"statusTime":null,)"
-                  R"("lock":false,"exclusiveLock":null,"requestBill":false,"callStaff":false,"inactive":false,)"
-                  R"("editTime":"2026-11-02T09:30:00.000","storeId":1,"reserved1":null,"reserved2":null})";
+        text += R"({"tableMasterId":)" + QByteArray::number(id) + R"(,"tableGroupId":)" + QByteArray::number(id % 3 + 1)
+            + R"(,"name":"T)" + QByteArray::number(id) + R"(","position":)" + QByteArray::number(id / 3)
+            + R"(,"description":null,"fontColor":4280361249,"buttonColor":4294967295,"buttonWidth":120,)"
+              R"("buttonHeight":120,"totalSeats":4,"isNotAvailable":false,"status":0,"statusTime":null,)"
+              R"("lock":false,"exclusiveLock":null,"requestBill":false,"callStaff":false,"inactive":false,)"
+              R"("editTime":"2026-11-02T09:30:00.000","storeId":1,"reserved1":null,"reserved2":null})";
     }
     return text + "]]}";
 }
@@ -50,19 +49,20 @@ QByteArray tablesPush(int count)
 QByteArray menuItem(int id, const QByteArray &name)
 {
     QByteArray text = R"({"menuItemId":)" + QByteArray::number(id) + R"(,"menuClassId":1,"menuGroupId":)"
-                      + QByteArray::number(id % 9 + 1) + R"(,"name":")" + name
-                      + R"(","name1":null,"name2":null,"name3":null,"hideName":false,"menuItemType":0,)"
-                        R"("menuSubItemParentId":null,"menuSubItemName":null,"menuSubItemOtherName":null,"position":)"
-                      + QByteArray::number(id / 9)
-                      + R"(,"barcode":null,"cost":2.5,"price":7.5,"noTax":false,"tax1":true,"tax2":false,)"
-                        R"("tax3":false,"tax4":false,"description":"A dish.","description1":null,"description2":null,)"
-                        R"("description3":null,"hideInKiosk":false,"chefRecomm":false,"outOfStock":false,)"
-                        R"("notDiscountable":false,"hasRequiredModifier":false,"menuImage":null,)"
-                        R"("largeMenuImage":null,"fontColor":4280361249,"buttonColor":4289912795,)";
+        + QByteArray::number(id % 9 + 1) + R"(,"name":")" + name
+        + R"(","name1":null,"name2":null,"name3":null,"hideName":false,"menuItemType":0,)"
+          R"("menuSubItemParentId":null,"menuSubItemName":null,"menuSubItemOtherName":null,"position":)"
+        + QByteArray::number(id / 9)
+        + R"(,"barcode":null,"cost":2.5,"price":7.5,"noTax":false,"tax1":true,"tax2":false,)"
+          R"("tax3":false,"tax4":false,"description":"A dish.","description1":null,"description2":null,)"
+          R"("description3":null,"hideInKiosk":false,"chefRecomm":false,"outOfStock":false,)"
+          R"("notDiscountable":false,"hasRequiredModifier":false,"menuImage":null,)"
+          R"("largeMenuImage":null,"fontColor":4280361249,"buttonColor":4289912795,)";
     for (int printer = 1; printer <= 12; ++printer)
         text += "\"printer" + QByteArray::number(printer) + (printer == 2 ? "\":true," : "\":false,");
-    return text + R"("inactive":false,"editTime":"2026-11-02T09:30:00.000","storeId":1,"reserved1":null,)"
-                  R"("reserved2":null,"isDelete":false})";
+    return text
+        + R"("inactive":false,"editTime":"2026-11-02T09:30:00.000","storeId":1,"reserved1":null,)"
+          R"("reserved2":null,"isDelete":false})";
 }
 
 QByteArray menuPush(int count)
