@@ -3,6 +3,7 @@
 #include "app_shell.h"
 #include "bell_sound.h"
 #include "haptics.h"
+#include "local_time_zone.h"
 #include "qml_registration.h"
 #include "recording_notification_service.h"
 #include "screen_services.h"
@@ -118,6 +119,7 @@ bool runIdleDevice(const QString &device, const QString &server, const QString &
 {
     if (device == QLatin1String("bare"))
         return runBare(seconds, figures);
+    readLocalTimeZoneOnce(); // as the client's start does
     Vantro15Store store(configDir + QStringLiteral("/tabivo.json"));
     prepare(store, device, server);
     AppShell shell;

@@ -4,6 +4,7 @@
 #include "dbus_notification_service.h"
 #include "haptics.h"
 #include "lifecycle_watcher.h"
+#include "local_time_zone.h"
 #include "qml_registration.h"
 #include "screen_services.h"
 #include "startup_probe.h"
@@ -38,6 +39,7 @@ Vantro15Store *setup(tabivo::AppShell *shell, tabivo::NotificationService &notif
 int main(int argc, char *argv[])
 {
     tabivo::markStartup(QStringLiteral("main"));
+    tabivo::readLocalTimeZoneOnce();
     QGuiApplication app(argc, argv);
     tabivo::markStartup(QStringLiteral("application"));
     QGuiApplication::setApplicationName(QStringLiteral("tabivo"));
