@@ -49,17 +49,18 @@ StartScreenState::PowerAction StartScreenState::powerAction() const
 void StartScreenState::startAfterNextFrame(QQuickItem *page)
 {
     // The options now, so the first frame already shows the device's type and table.
+    m_store.getIp();
     m_store.getServerIp();
     m_store.getOptions();
     m_store.getAppType();
     QQuickWindow *window = page ? page->window() : nullptr;
     if (!window) {
-        m_store.mainStart();
+        m_store.initDataSet(); // not waited for
         return;
     }
     // frameSwapped may come from the render thread: the start is queued to this thread.
     connect(
-        window, &QQuickWindow::frameSwapped, this, [this] { m_store.mainStart(); },
+        window, &QQuickWindow::frameSwapped, this, [this] { m_store.initDataSet(); },
         static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
