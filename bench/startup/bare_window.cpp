@@ -8,7 +8,9 @@
 
 int runBareWindow(int argc, char *argv[])
 {
+    tabivo::markStartup(QStringLiteral("main"));
     QGuiApplication app(argc, argv);
+    tabivo::markStartup(QStringLiteral("application"));
     QQuickStyle::setStyle(QStringLiteral("Material"));
     QQmlApplicationEngine engine;
     tabivo::installStartupProbe(engine);

@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <map>
 #include <vector>
 
 namespace {
@@ -31,11 +33,36 @@ const QStringList kAnswerLines = {"listen_getEmployee........done",         "lis
                                   "listen_getRequiredModifier........done", "listen_getBestSeller........done",
                                   "listen_getBestMenuGroup........done"};
 
+// A step of the start as the probe reports it: wall clock since the spawn and the process's
+// processor time, both in ms.
+struct Mark
+{
+    double wall = 0;
+    double cpu = 0;
+};
+
 struct Timing
 {
     double firstFrame = -1;
     double loaded = -1;
+    std::map<QString, Mark> marks;
 };
+
+double monotonicMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// "startup mark <step> <monotonic ms> <processor ms>"
+void readMark(const QString &line, double spawnedAt, Timing &timing)
+{
+    const QStringList parts = line.split(QLatin1Char(' '));
+    if (parts.size() != 5 || !line.startsWith(QLatin1String("startup mark ")))
+        return;
+    timing.marks[parts[2]] = Mark{parts[3].toDouble() - spawnedAt, parts[4].toDouble()};
+}
 
 QString startServer(QProcess &server)
 {
@@ -73,6 +100,7 @@ Timing runOnce(const QString &program, const QStringList &arguments, const QProc
     Timing timing;
     QElapsedTimer clock;
     clock.start();
+    const double spawnedAt = monotonicMs();
     child.start(program, arguments);
     while ((timing.firstFrame < 0 || !answers.isEmpty()) && clock.elapsed() < 30000) {
         if (!child.canReadLine() && !child.waitForReadyRead(100))
@@ -82,6 +110,7 @@ Timing runOnce(const QString &program, const QStringList &arguments, const QProc
             const double now = clock.nsecsElapsed() / 1e6;
             if (line == QLatin1String("first frame"))
                 timing.firstFrame = now;
+            readMark(line, spawnedAt, timing);
             answers.removeIf([&line](const QString &answer) { return line.startsWith(answer); });
             if (answers.isEmpty() && timing.loaded < 0)
                 timing.loaded = now;
@@ -98,6 +127,39 @@ double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     return values.empty() ? 0 : values[values.size() / 2];
+}
+
+double medianOf(const std::vector<Timing> &timings, double Timing::*field)
+{
+    std::vector<double> values;
+    for (const Timing &timing : timings)
+        values.push_back(timing.*field);
+    return median(values);
+}
+
+double medianMark(const std::vector<Timing> &timings, const char *step, double Mark::*field)
+{
+    std::vector<double> values;
+    for (const Timing &timing : timings) {
+        const auto found = timing.marks.find(QString::fromLatin1(step));
+        if (found != timing.marks.end())
+            values.push_back(found->second.*field);
+    }
+    return values.empty() ? -1 : median(values);
+}
+
+// Where the time goes: each step's median wall clock since the spawn and processor time, both
+// sides (a step the bare window does not have shows "-").
+void printSteps(const std::vector<Timing> &bare, const std::vector<Timing> &ours)
+{
+    std::printf("%-14s %22s %22s\n", "step", "bare wall / cpu (ms)", "tabivo wall / cpu (ms)");
+    for (const char *step : {"main", "application", "notifications", "store", "created", "loaded", "frame"}) {
+        const auto cell = [step](const std::vector<Timing> &side) {
+            const double wall = medianMark(side, step, &Mark::wall), cpu = medianMark(side, step, &Mark::cpu);
+            return wall < 0 ? QStringLiteral("-") : QStringLiteral("%1 / %2").arg(wall, 0, 'f', 1).arg(cpu, 0, 'f', 1);
+        };
+        std::printf("%-14s %22s %22s\n", step, qPrintable(cell(bare)), qPrintable(cell(ours)));
+    }
 }
 
 bool writeOptions(const QString &configHome, const QString &address)
@@ -133,23 +195,27 @@ int main(int argc, char *argv[])
     const QString self = QCoreApplication::applicationFilePath();
     const QString client = QCoreApplication::applicationDirPath() + "/tabivo";
     runOnce(client, {}, environment, kAnswerLines); // warm-up: disk cache, the server's answers
-    std::vector<double> bare, frame, loaded, afterFrame;
+    std::vector<Timing> bare, ours;
     for (int round = 0; round < rounds; ++round) {
-        bare.push_back(runOnce(self, {"--bare"}, environment, {}).firstFrame);
-        const Timing ours = runOnce(client, {}, environment, kAnswerLines);
-        frame.push_back(ours.firstFrame);
-        loaded.push_back(ours.loaded);
-        afterFrame.push_back(ours.loaded - ours.firstFrame);
+        bare.push_back(runOnce(self, {"--bare"}, environment, {}));
+        ours.push_back(runOnce(client, {}, environment, kAnswerLines));
         std::printf("round %d: bare window first frame %.1f ms; tabivo first frame %.1f ms, data loaded %.1f ms\n",
-                    round + 1, bare.back(), frame.back(), loaded.back());
+                    round + 1, bare.back().firstFrame, ours.back().firstFrame, ours.back().loaded);
     }
     server.terminate();
     server.waitForFinished(5000);
-    const double bareMedian = median(bare), frameMedian = median(frame);
+    printSteps(bare, ours);
+    const double bareMedian = medianOf(bare, &Timing::firstFrame), frameMedian = medianOf(ours, &Timing::firstFrame);
     std::printf("first frame: bare window median %.1f ms, tabivo median %.1f ms, ratio %.2f (goal at most 1.5)\n",
                 bareMedian, frameMedian, frameMedian / bareMedian);
+    const double bareCpu = medianMark(bare, "frame", &Mark::cpu), oursCpu = medianMark(ours, "frame", &Mark::cpu);
+    std::printf("processor time to first frame: bare window median %.1f ms, tabivo median %.1f ms, ratio %.2f\n",
+                bareCpu, oursCpu, oursCpu / bareCpu);
+    std::vector<double> afterFrame;
+    for (const Timing &timing : ours)
+        afterFrame.push_back(timing.loaded - timing.firstFrame);
     std::printf("data loaded: tabivo median %.1f ms from process start, %.1f ms after its first frame "
                 "(goal at most 100)\n",
-                median(loaded), median(afterFrame));
+                medianOf(ours, &Timing::loaded), median(afterFrame));
     return 0;
 }

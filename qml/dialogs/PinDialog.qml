@@ -20,10 +20,8 @@ FlatDialog {
         field.text = ""
     }
 
-    function start() {
-        clearEntry()
-        open()
-    }
+    // Every opening starts with an empty entry.
+    onAboutToShow: clearEntry()
 
     function confirm() {
         Store.verifyPin(keypad.entry)

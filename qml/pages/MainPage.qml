@@ -3,10 +3,9 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Tabivo.Core
 import "../components"
-import "../dialogs"
-import "../tablemap"
 import "../components/Icons.js" as Icons
 import "../components/Clip.js" as Clip
 
@@ -18,7 +17,7 @@ Page {
     title: "start page"
 
     Component.onCompleted: {
-        Store.mainStart()
+        StartScreen.startAfterNextFrame(page)
         Util.soundLoad()
     }
 
@@ -34,6 +33,9 @@ Page {
         Util.hapticResponse()
         switch (StartScreen.powerAction()) {
         case StartScreen.OpenFixedTable:
+            // The flow's questions need their dialogs from its first step on.
+            if (kioskDialogs.status === Loader.Null)
+                kioskDialogs.setSource(Qt.resolvedUrl("../tablemap/TableMapDialogs.qml"), { asker: kioskEntry })
             kioskEntry.navigateKioskTable()
             break
         case StartScreen.OpenKitchenView:
@@ -55,7 +57,10 @@ Page {
         services: Util
         onNavigateRequested: route => page.navigate(route)
     }
-    TableMapDialogs { asker: kioskEntry }
+    // The start page's dialogs are built the first time they are needed, not with the page: most
+    // starts never open them, and building them was the largest part of the time to the first
+    // frame. They are named by address, so even their types are read only then.
+    Loader { id: kioskDialogs }
 
     function enterTablePage() {
         if (Store.isVerifiedUser)
@@ -64,16 +69,23 @@ Page {
             messageBar.show("please log in before you start")
     }
 
+    // Builds a dialog the first time it is asked for, then opens it.
+    function openDialog(loader: Loader, url: string) {
+        loader.source = url
+        const dialog = loader.item as T.Popup
+        dialog.open()
+    }
+
     function showSelectAccount() {
         Store.signOut()
         Util.hapticResponse()
-        pinDialog.start()
+        openDialog(pinDialog, "../dialogs/PinDialog.qml")
     }
 
     function showSettings() {
         Util.hapticResponse()
         Store.getIp()
-        settingsDialog.open()
+        openDialog(settingsDialog, "../dialogs/SettingsDialog.qml")
     }
 
     ColumnLayout {
@@ -130,7 +142,7 @@ Page {
         onClicked: page.showSettings()
     }
 
-    PinDialog { id: pinDialog }
-    SettingsDialog { id: settingsDialog }
+    Loader { id: pinDialog }
+    Loader { id: settingsDialog }
     MessageBar { id: messageBar }
 }

@@ -4,6 +4,7 @@
 #include "dbus_notification_service.h"
 #include "haptics.h"
 #include "lifecycle_watcher.h"
+#include "local_time_zone.h"
 #include "qml_registration.h"
 #include "screen_services.h"
 #include "startup_probe.h"
@@ -37,7 +38,10 @@ Vantro15Store *setup(tabivo::AppShell *shell, tabivo::NotificationService &notif
 
 int main(int argc, char *argv[])
 {
+    tabivo::markStartup(QStringLiteral("main"));
+    tabivo::readLocalTimeZoneOnce();
     QGuiApplication app(argc, argv);
+    tabivo::markStartup(QStringLiteral("application"));
     QGuiApplication::setApplicationName(QStringLiteral("tabivo"));
     QGuiApplication::setOrganizationName(QStringLiteral("Tabivo"));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -47,10 +51,12 @@ int main(int argc, char *argv[])
     notifications.launchPayload(); // asked for, not used
     notifications.initialize();
     QObject::connect(&notifications, &tabivo::NotificationService::tapped, &tabivo::printTappedPayload);
+    tabivo::markStartup(QStringLiteral("notifications"));
 
     tabivo::AppShell shell;
     // The registration also wires a server change to a rebuild of the view tree.
     Vantro15Store *store = setup(&shell, notifications);
+    tabivo::markStartup(QStringLiteral("store"));
 
     // Pushes may have been missed in the background: ask for the current orders again.
     tabivo::LifecycleWatcher lifecycle([store] { store->getCurrentOrders(false); });
@@ -63,5 +69,6 @@ int main(int argc, char *argv[])
         Qt::QueuedConnection);
     tabivo::installStartupProbe(engine);
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Tabivo/Main.qml")));
+    tabivo::markStartup(QStringLiteral("loaded"));
     return app.exec();
 }

@@ -3,6 +3,9 @@
 #include "app_type.h"
 #include "vantro15store.h"
 
+#include <QQuickItem>
+#include <QQuickWindow>
+
 namespace tabivo {
 
 StartScreenState::StartScreenState(Vantro15Store &store, QObject *parent) : QObject(parent), m_store(store)
@@ -41,6 +44,24 @@ StartScreenState::PowerAction StartScreenState::powerAction() const
     case App_type::staffOrder: return EnterTablePage;
     }
     return AskForAppType;
+}
+
+void StartScreenState::startAfterNextFrame(QQuickItem *page)
+{
+    // The options now, so the first frame already shows the device's type and table.
+    m_store.getIp();
+    m_store.getServerIp();
+    m_store.getOptions();
+    m_store.getAppType();
+    QQuickWindow *window = page ? page->window() : nullptr;
+    if (!window) {
+        m_store.initDataSet(); // not waited for
+        return;
+    }
+    // frameSwapped may come from the render thread: the start is queued to this thread.
+    connect(
+        window, &QQuickWindow::frameSwapped, this, [this] { m_store.initDataSet(); },
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
 } // namespace tabivo

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+class QQuickItem;
+
 class Vantro15Store;
 
 namespace tabivo {
@@ -27,6 +29,12 @@ public:
 
     // Where a tap on the power button leads for the current application type.
     Q_INVOKABLE PowerAction powerAction() const;
+
+    // Reads the options now and starts the connection once `page`'s window has drawn its next
+    // frame (at once when the page is in no window). Answers coming in while the first screen
+    // is built would otherwise hold that screen back; the data set still follows within a frame
+    // or two.
+    Q_INVOKABLE void startAfterNextFrame(QQuickItem *page);
 
 signals:
     void changed();

@@ -5,15 +5,44 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 
+#include <ctime>
 #include <memory>
 
 namespace tabivo {
 
+namespace {
+
+bool probing()
+{
+    static const bool set = qEnvironmentVariableIsSet("TABIVO_STARTUP_PROBE");
+    return set;
+}
+
+double clockMs(clockid_t clock)
+{
+    timespec now{};
+    clock_gettime(clock, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+} // namespace
+
+void markStartup(const QString &step)
+{
+    if (!probing())
+        return;
+    printLine(QStringLiteral("startup mark %1 %2 %3")
+                  .arg(step)
+                  .arg(clockMs(CLOCK_MONOTONIC), 0, 'f', 3)
+                  .arg(clockMs(CLOCK_PROCESS_CPUTIME_ID), 0, 'f', 3));
+}
+
 void installStartupProbe(QQmlApplicationEngine &engine)
 {
-    if (!qEnvironmentVariableIsSet("TABIVO_STARTUP_PROBE"))
+    if (!probing())
         return;
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &engine, [](QObject *root, const QUrl &) {
+        markStartup(QStringLiteral("created"));
         auto *window = qobject_cast<QQuickWindow *>(root);
         if (!window)
             return;
@@ -23,6 +52,7 @@ void installStartupProbe(QQmlApplicationEngine &engine)
             if (*reported)
                 return;
             *reported = true;
+            markStartup(QStringLiteral("frame"));
             printLine(QStringLiteral("first frame"));
         });
     });

@@ -1,9 +1,10 @@
 // Finding items by objectName where TestCase.findChild does not look: a popup's items live under
 // the window's overlay (reached here through the popup's parts), and items a Repeater makes have
-// no QObject parent, so only the visual tree leads to them.
+// no QObject parent, so only the visual tree leads to them. A popup a Loader made is found through
+// the loader's `item`.
 .pragma library
 
-const popupParts = ["header", "contentItem", "footer", "background"]
+const popupParts = ["header", "contentItem", "footer", "background", "item"]
 
 function find(root, name) {
     const seen = new Set()
