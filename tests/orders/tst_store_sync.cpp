@@ -46,15 +46,29 @@ private slots:
         QVERIFY(h.console.lines.contains("finish _getCurrentOrders=====> done"));
     }
 
+    // A waiter's device follows its order to the new table; a kiosk stays at its own and lets the
+    // order go.
+    void byIdMovesTheServedTable_data()
+    {
+        QTest::addColumn<QByteArray>("options");
+        QTest::addColumn<qint64>("table");
+        QTest::addColumn<int>("currentEntries");
+        QTest::newRow("staff") << QByteArray("\"appType\":2") << qint64(9) << 1;
+        QTest::newRow("kiosk") << QByteArray("\"appType\":0,\"kioskTable\":5") << qint64(5) << 0;
+    }
     void byIdMovesTheServedTable()
     {
-        fixtures::StoreHarness h("\"appType\":0,\"kioskTable\":5");
+        QFETCH(QByteArray, options);
+        QFETCH(qint64, table);
+        QFETCH(int, currentEntries);
+        fixtures::StoreHarness h(options);
+        h.store->setSelectTableId(5);
         h.push(&Vantro15Store::listen_getCurrentOrder, R"([{"orderId":57,"tableId":5}, []])");
         h.push(&Vantro15Store::listen_OrderRefreshById,
                R"([57, {"orderId":57,"tableId":9}, [{"orderEntryId":3,"orderId":57}]])");
-        QCOMPARE(h.store->selectTableId(), 9);
+        QCOMPARE(h.store->selectTableId(), table);
         QCOMPARE(h.store->orderMasters().size(), 1);
-        QCOMPARE(h.store->currentOrderEntries().size(), 1);
+        QCOMPARE(h.store->currentOrderEntries().size(), currentEntries);
         QCOMPARE(h.console.lines.last(), QStringLiteral("listen_OrderRefreshById.....finish"));
     }
 
