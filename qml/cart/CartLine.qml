@@ -3,6 +3,7 @@
 // modifier, with a cancel mark on a cart line's rows. Void lines are red and struck through.
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import "../components"
 import "../components/Icons.js" as Icons
@@ -37,7 +38,7 @@ Column {
             icon.source: Icons.url(line.leadingIcon)
             icon.width: 35
             icon.height: 35
-            icon.color: "#8a000000"
+            icon.color: line.Material.secondaryTextColor
             onClicked: line.expanded = !line.expanded
         }
         AbstractButton {
@@ -59,7 +60,7 @@ Column {
                     elide: Text.ElideRight
                     font.pixelSize: 16
                     font.strikeout: line.isVoid
-                    color: line.isVoid ? "red" : palette.windowText
+                    color: line.isVoid ? "red" : line.Material.foreground
                 }
                 Label {
                     objectName: "lineSubtitle"

@@ -21,7 +21,6 @@ RowLayout {
     signal cartPressed()
 
     spacing: 0
-    height: 45
 
     AppToolButton {
         objectName: bar.kiosk ? "openCustomerMenu" : "exitTable"

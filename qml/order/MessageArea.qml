@@ -2,6 +2,7 @@
 // last-order notices until "Ok"; a gap otherwise.
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Tabivo.Core
 import "../components"
@@ -21,6 +22,8 @@ Item {
         implicitHeight: column.implicitHeight + 24
         radius: 8
         color: "#FFF8E1"
+        // The notice is light in both themes: its texts and button take the light theme's colours.
+        Material.theme: Material.Light
         Accessible.role: Accessible.AlertMessage
         Accessible.name: title.text
         ColumnLayout {
@@ -33,7 +36,6 @@ Item {
                 text: area.showTerms ? "Terms & Conditions" : Store.msg_title
                 font.bold: true
                 font.pixelSize: 20
-                color: "black"
             }
             Label {
                 objectName: "noticeText"
@@ -41,7 +43,6 @@ Item {
                 text: area.showTerms ? "The person ordering any alcohol products must not be under the age of 18 years. Photo ID will need to be sighted and recorded by a member of our Team."
                                      : Store.msg_message
                 wrapMode: Text.Wrap
-                color: "black"
             }
             AppButton {
                 objectName: area.showTerms ? "agreeTerms" : "messageOk"

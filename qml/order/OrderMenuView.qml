@@ -77,6 +77,8 @@ Item {
                 tableName: view.tableName
                 customerCount: view.customerCount
                 Layout.fillWidth: true
+                // A layout inside a layout fills its height by default: the items take the rest.
+                Layout.fillHeight: false
                 Layout.preferredHeight: 45
                 onMenuPressed: view.menuPressed()
                 onExitPressed: view.exitPressed()

@@ -29,6 +29,8 @@ Page {
     // The button bar's table tag and customer count buttons open the table dialogs.
     signal tableTagRequested()
     signal customerCountRequested()
+    onTableTagRequested: tableDialogs.askTableTag()
+    onCustomerCountRequested: tableDialogs.askCustomerCount()
 
     background: Rectangle { color: page.takeAway ? "#21BFBD" : (page.dark ? "#263238" : "#009688") }
     focus: true
@@ -147,6 +149,8 @@ Page {
         anchors { right: parent.right; bottom: parent.bottom; margins: 16 }
         onClicked: page.callStaffFromKiosk()
     }
+
+    TableDialogs { id: tableDialogs }
 
     Component {
         id: cartComponent
