@@ -1,6 +1,8 @@
 // Three journeys through the screens against the demo POS server (in-process, on free ports):
 // a waiter's order, a kiosk from waiting to the bill request, and a take-away order. The server's
 // state is read after each journey; a second device reads the order back over its own hub link.
+// The process's QML singletons belong to the first engine that uses them, so each journey runs in
+// a process of its own (ctest runs them by name).
 #include "admin_api.h"
 #include "app_shell.h"
 #include "bell_sound.h"
@@ -129,7 +131,8 @@ private:
     // The application as it starts with these options, connected, with the full data set.
     void startApp(qint64 appType, std::optional<qint64> kioskTable, bool showWarning)
     {
-        m_engine.reset();
+        if (m_engine)
+            QSKIP("one application engine per process: run each journey by name");
         m_store->preferences().write(QStringLiteral("appType"), appType);
         m_store->preferences().write(QStringLiteral("kioskTable"), kioskTable.value_or(-1));
         m_store->preferences().write(QStringLiteral("showWarning"), showWarning);
@@ -188,15 +191,13 @@ private slots:
         navigate(QStringLiteral("/tabivo"));
         QVERIFY(waitFor("orderMenuView"));
         QTRY_VERIFY(m_store->tableMasters().size() > 5);
-        // Mains, then the steak with its two required levels (chosen as the modifier dialog would).
+        // Mains, then the steak through its details and its two required levels.
         click("group_2");
         QTRY_COMPARE(m_store->selectMenuGroupId(), std::optional<qint64>(2));
-        QList<tabivo::MenuModifier> picked;
-        for (const tabivo::MenuModifier &m : m_store->menuModifiers())
-            if (m.mMenuModifierID == 2 || m.mMenuModifierID == 4)
-                picked << m;
-        m_store->setSelected_Modifiers(picked);
-        click("menuItem_201");
+        click("staffTile_201");
+        click("addToCartButton");
+        click("option_2");
+        click("option_4");
         QTRY_COMPARE(m_store->newOrderEntries().size(), 1);
         // The note with its price, through the cart's line edit and note dialogs.
         click("cartButton");
@@ -296,8 +297,10 @@ private slots:
         QTRY_VERIFY(!m_store->bTableClosed());
         click("group_1");
         QTRY_COMPARE(m_store->selectMenuGroupId(), std::optional<qint64>(1));
-        click("menuItem_101");
-        click("menuItem_101");
+        // The guest's picture or text list: the details dialog, one more, "Add to Cart".
+        click(m_store->isShowGrid() ? "menuTile_101" : "menuRow_101");
+        click("increaseQuantity");
+        click("addToCartButton");
         QTRY_COMPARE(m_store->getNewOrderCount(), 2);
         openCartAndSend();
         QTRY_VERIFY_WITH_TIMEOUT(m_store->newOrderEntries().isEmpty(), 10000);
@@ -338,7 +341,8 @@ private slots:
         QVERIFY(waitFor("orderMenuView"));
         m_store->selectMenuGroup(6); // its tab lies beyond the phone's edge
         QTRY_COMPARE(m_store->selectMenuGroupId(), std::optional<qint64>(6));
-        click("menuItem_601");
+        click("staffTile_601");
+        click("addToCartButton");
         QTRY_COMPARE(m_store->getNewOrderCount(), 1);
         openCartAndSend();
         QTRY_VERIFY_WITH_TIMEOUT(m_store->newOrderEntries().isEmpty(), 10000);
