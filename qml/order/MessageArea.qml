@@ -9,6 +9,7 @@ import "../components"
 
 Item {
     id: area
+    objectName: "messageArea"
     property bool kiosk: false
     readonly property bool showTerms: kiosk && Store.bTableClosed && Store.showWarning
     readonly property bool showMessage: !showTerms && kiosk && Store.newMessage

@@ -6,6 +6,10 @@ import "../tablemap"
 
 Item {
     id: host
+    objectName: "tableDialogs"
+    // The open dialogs (null while closed).
+    readonly property QtObject tagDialog: tagLoader.item
+    readonly property QtObject countDialog: countLoader.item
 
     function askTableTag() {
         tagLoader.active = true
