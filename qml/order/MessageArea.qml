@@ -46,12 +46,23 @@ Item {
                 wrapMode: Text.Wrap
             }
             AppButton {
+                id: agree
                 objectName: area.showTerms ? "agreeTerms" : "messageOk"
                 Layout.alignment: Qt.AlignRight
+                // The agreement is longer than a phone is wide: it wraps inside the notice.
+                Layout.maximumWidth: column.width
                 readonly property string shownText: area.showTerms ? "I have read and agree to the Terms & Conditions" : "Ok"
                 // A button reads "&" as the mark of a keyboard shortcut; doubled it shows as written.
                 text: shownText.replace("&", "&&")
                 Accessible.name: shownText
+                contentItem: Label {
+                    text: agree.shownText
+                    font: agree.font
+                    color: agree.Material.foreground
+                    wrapMode: Text.Wrap
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
                 onClicked: area.showTerms ? Store.setTableClosed(false) : Store.closeMessage()
             }
         }

@@ -17,6 +17,9 @@ Page {
     property string pageKey
     // Not shown (the page has no header); what a screen reader calls the page.
     title: "start page"
+    // The application frame that holds the page stack and opens pages by route. Not typed: the
+    // frame holds this page, and its type is not known here at run time ("MainApp is not defined").
+    readonly property var app: StackView.view ? StackView.view.parent : null
 
     Component.onCompleted: {
         Store.mainStart()
@@ -24,8 +27,7 @@ Page {
     }
 
     function navigate(name, properties) {
-        const app = page.StackView.view ? page.StackView.view.parent as MainApp : null
-        return app ? app.navigate(name, properties) : null
+        return page.app ? page.app.navigate(name, properties) : null
     }
 
     function powerAction() {
