@@ -1,5 +1,6 @@
 // The kiosk's notices above the items: the terms before the first order, then server messages and
 // last-order notices until "Ok"; a gap otherwise.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material

@@ -64,7 +64,7 @@ Page {
             leave()
         } else if (kiosk) {
             return
-        } else if (Store.newOrderEntriesModel.count > 0) {
+        } else if (Store.newOrderEntriesModel.rowCount() > 0) {
             MessageBoxes.messageBoxOkCancelShow(page, "There are unsaved new orders. Do you really want to exit this table?")
                 .then(ok => { if (ok) page.leave() })
         } else {
@@ -77,13 +77,13 @@ Page {
             return
         if (kiosk) {
             if (Store.kioskTable < 0 && table.status === 0)
-                Qt.callLater(leave)
+                leaveSoon.start()
             if (!table.opened) {
                 Store.clearTable()
                 Store.setTableClosed(true)
             }
         } else if (!table.opened && !posMode && !Store.useDelivery) {
-            Qt.callLater(leave)
+            leaveSoon.start()
         }
     }
     function callStaffFromKiosk() {
@@ -101,6 +101,8 @@ Page {
     Keys.onBackPressed: event => { event.accepted = true; backAction() }
     Keys.onEscapePressed: event => { event.accepted = true; backAction() }
 
+    // Closes the screen right after the current frame.
+    Timer { id: leaveSoon; interval: 0; onTriggered: page.leave() }
     ServedTable {
         id: table
         onChanged: page.applyTableRules()

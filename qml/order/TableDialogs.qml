@@ -2,22 +2,19 @@
 // button bar. Each is made when asked for and dropped once it has closed.
 import QtQuick
 import Tabivo.Core
-import "../tablemap"
 
 Item {
     id: host
     objectName: "tableDialogs"
-    // The open dialogs (null while closed).
-    readonly property QtObject tagDialog: tagLoader.item
-    readonly property QtObject countDialog: countLoader.item
+    // The open dialogs (null while closed). Untyped: the loaders know them only as objects.
+    readonly property var tagDialog: tagLoader.item
+    readonly property var countDialog: countLoader.item
 
     function askTableTag() {
-        tagLoader.active = true
-        tagLoader.item.ask()
+        tagLoader.setSource("../tablemap/TableTagDialog.qml")
     }
     function askCustomerCount() {
-        countLoader.active = true
-        countLoader.item.ask(0)
+        countLoader.setSource("../tablemap/CustomerCountDialog.qml", { flow: countFlow })
     }
 
     // Only its keypad step is used here: it stores and sends the count.
@@ -28,17 +25,23 @@ Item {
     }
     Loader {
         id: tagLoader
-        active: false
-        sourceComponent: TableTagDialog {
-            onClosed: Qt.callLater(() => { tagLoader.active = false })
-        }
+        onLoaded: host.tagDialog.ask()
     }
     Loader {
         id: countLoader
-        active: false
-        sourceComponent: CustomerCountDialog {
-            flow: countFlow
-            onClosed: Qt.callLater(() => { countLoader.active = false })
-        }
+        onLoaded: host.countDialog.ask(0)
     }
+    Connections {
+        target: host.tagDialog
+        ignoreUnknownSignals: true
+        function onClosed() { dropTag.start() }
+    }
+    Connections {
+        target: host.countDialog
+        ignoreUnknownSignals: true
+        function onClosed() { dropCount.start() }
+    }
+    // A dialog is dropped after its closing signal has returned.
+    Timer { id: dropTag; interval: 0; onTriggered: tagLoader.source = "" }
+    Timer { id: dropCount; interval: 0; onTriggered: countLoader.source = "" }
 }
