@@ -34,7 +34,8 @@ FlatDialog {
     onAboutToShow: chosen = ""
 
     contentItem: GridLayout {
-        columns: 4
+        // Three a row: the longest names stay whole on a phone.
+        columns: 3
         implicitWidth: 350
         implicitHeight: 350
         columnSpacing: 4
@@ -51,7 +52,9 @@ FlatDialog {
                 Layout.preferredWidth: 84
                 contentItem: Label {
                     text: company.modelData
-                    wrapMode: Text.Wrap
+                    wrapMode: Text.WordWrap
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 10
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     color: "black"

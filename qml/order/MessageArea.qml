@@ -56,10 +56,11 @@ Item {
                 // A button reads "&" as the mark of a keyboard shortcut; doubled it shows as written.
                 text: shownText.replace("&", "&&")
                 Accessible.name: shownText
+                highlighted: true
                 contentItem: Label {
                     text: agree.shownText
                     font: agree.font
-                    color: agree.Material.foreground
+                    color: "white"
                     wrapMode: Text.Wrap
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
