@@ -38,7 +38,7 @@ done
 for device in phone tablet; do
   for theme in light dark; do
     for screen in order-staff cart-lines cart-line-edit cart-note cart-delivery-question cart-company \
-                  order-kiosk-waiting order-kiosk-terms order-kiosk-drawer order-takeaway; do
+                  order-kiosk-waiting order-kiosk-terms order-kiosk-ordering order-kiosk-drawer order-takeaway; do
       picture="$out/$device-$theme-$screen.png"
       [ -s "$picture" ] || { echo "screenshots: $picture was not written" >&2; exit 1; }
     done

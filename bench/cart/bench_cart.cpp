@@ -1,9 +1,12 @@
 // A cart of 50 lines, each with two modifiers, shown in the cart view; one line's quantity
-// changes. Figures, each the median of the rounds: the store action alone (no view), and the
-// action to the next frame the software renderer finishes with the cart view on screen, beside
-// the 4 ms goal and the 16.7 ms frame budget.
+// changes. Figures, each the median of the rounds: the store action alone (no view); the rows
+// work after it, the old way (every row worked out again) beside the new (only the changed
+// line's row); and the action to the next frame the software renderer finishes with the cart view
+// on screen, beside a frame with nothing changed, the 4 ms goal and the 16.7 ms frame budget.
 #include "app_shell.h"
 #include "bell_sound.h"
+#include "cart_rows.h"
+#include "cart_rows_model.h"
 #include "haptics.h"
 #include "qml_registration.h"
 #include "recording_notification_service.h"
@@ -73,15 +76,38 @@ double actionAlone(Vantro15Store &store, int round)
     return clock.nsecsElapsed() / 1e6;
 }
 
-// Milliseconds from the action to the end of the next frame.
-double actionToFrame(Vantro15Store &store, QQuickWindow &window, int round)
+// Milliseconds of the rows work after the action: every row worked out again (the old way).
+double allRowsRebuilt(Vantro15Store &store, int round)
+{
+    store.adjustQuantityAt(kLines / 2, 2 + round % 5);
+    QElapsedTimer clock;
+    clock.start();
+    const QList<tabivo::cart::CartRow> rows = tabivo::cart::buildCartRows(store);
+    const double ms = clock.nsecsElapsed() / 1e6;
+    return rows.isEmpty() ? -1 : ms;
+}
+
+// Milliseconds of the action with the rows model following it (changed rows only, the new way).
+double actionWithRowsModel(Vantro15Store &store, int round)
+{
+    QElapsedTimer clock;
+    clock.start();
+    store.adjustQuantityAt(kLines / 2, 2 + round % 5);
+    return clock.nsecsElapsed() / 1e6;
+}
+
+// Milliseconds from the action (none: a repaint only) to the end of the next frame.
+double actionToFrame(Vantro15Store &store, QQuickWindow &window, int round, bool change = true)
 {
     QEventLoop loop;
     QElapsedTimer clock;
     const auto done = QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
     QTimer::singleShot(2000, &loop, &QEventLoop::quit);
     clock.start();
-    store.adjustQuantityAt(kLines / 2, 2 + round % 5);
+    if (change)
+        store.adjustQuantityAt(kLines / 2, 2 + round % 5);
+    else
+        window.update();
     loop.exec();
     const double ms = clock.nsecsElapsed() / 1e6;
     QObject::disconnect(done);
@@ -106,9 +132,16 @@ int main(int argc, char **argv)
     tabivo::registerQmlTypes(&store, &shell, &services);
     fillCart(store);
 
-    std::vector<double> alone;
-    for (int round = 0; round < kRounds; ++round)
+    std::vector<double> alone, oldRows, withModel;
+    for (int round = 0; round < kRounds; ++round) {
         alone.push_back(actionAlone(store, round));
+        oldRows.push_back(allRowsRebuilt(store, round));
+    }
+    {
+        tabivo::cart::CartRowsModel model(store);
+        for (int round = 0; round < kRounds; ++round)
+            withModel.push_back(actionWithRowsModel(store, round));
+    }
 
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -126,16 +159,25 @@ int main(int argc, char **argv)
     for (int i = 0; i < 5; ++i) // the first frames lay out every delegate
         actionToFrame(store, window, i);
 
-    std::vector<double> framed;
-    for (int round = 0; round < kRounds; ++round)
+    std::vector<double> framed, unchanged;
+    for (int round = 0; round < kRounds; ++round) {
         framed.push_back(actionToFrame(store, window, round));
+        unchanged.push_back(actionToFrame(store, window, round, false));
+    }
 
     const double a = median(alone);
+    const double o = median(oldRows);
+    const double n = median(withModel) - a;
     const double f = median(framed);
+    const double u = median(unchanged);
     std::printf("cart of %d lines with 2 modifiers each, one quantity change, median of %d rounds\n", kLines, kRounds);
-    std::printf("store action alone          %8.3f ms\n", a);
-    std::printf("action to next frame        %8.3f ms   (%.1fx the action)\n", f, f / a);
-    std::printf("goal 4 ms                   %8.2fx of the goal\n", f / 4.0);
-    std::printf("frame budget 16.7 ms        %8.2fx of the budget\n", f / 16.7);
+    std::printf("store action alone                  %8.3f ms\n", a);
+    std::printf("rows work, all rows rebuilt (old)   %8.3f ms\n", o);
+    std::printf("rows work, changed rows only (new)  %8.3f ms   (old / new %.1fx)\n", n, o / std::max(n, 1e-6));
+    std::printf("frame with nothing changed          %8.3f ms\n", u);
+    std::printf("action to next frame                %8.3f ms   (%.1fx the action)\n", f, f / a);
+    std::printf("change's cost (frame - unchanged)   %8.3f ms\n", f - u);
+    std::printf("goal 4 ms                           %8.2fx of the goal\n", f / 4.0);
+    std::printf("frame budget 16.7 ms                %8.2fx of the budget\n", f / 16.7);
     return 0;
 }

@@ -1,8 +1,10 @@
 // One line of the cart view: leading modifier mark (it folds the modifier rows), the name and
 // "qty: … each:$…", a delete mark for a cart line or a lock for a sent line, then one row per
 // modifier, with a cancel mark on a cart line's rows. Void lines are red and struck through.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import "../components"
 import "../components/Icons.js" as Icons
@@ -37,7 +39,7 @@ Column {
             icon.source: Icons.url(line.leadingIcon)
             icon.width: 35
             icon.height: 35
-            icon.color: "#8a000000"
+            icon.color: line.Material.secondaryTextColor
             onClicked: line.expanded = !line.expanded
         }
         AbstractButton {
@@ -59,7 +61,7 @@ Column {
                     elide: Text.ElideRight
                     font.pixelSize: 16
                     font.strikeout: line.isVoid
-                    color: line.isVoid ? "red" : palette.windowText
+                    color: line.isVoid ? "red" : line.Material.foreground
                 }
                 Label {
                     objectName: "lineSubtitle"
@@ -85,6 +87,7 @@ Column {
     Repeater {
         model: line.expanded ? line.modifiers : []
         delegate: RowLayout {
+            id: modifierRow
             required property var modelData
             required property int index
             objectName: "modifierRow_" + index
@@ -94,10 +97,10 @@ Column {
             Label { text: "-"; font.bold: true }
             Column {
                 Layout.fillWidth: true
-                Label { text: modelData.name; width: parent.width; elide: Text.ElideRight }
+                Label { text: modifierRow.modelData.name; width: parent.width; elide: Text.ElideRight }
                 Label {
-                    visible: modelData.priceText !== ""
-                    text: modelData.priceText
+                    visible: modifierRow.modelData.priceText !== ""
+                    text: modifierRow.modelData.priceText
                     font.pixelSize: 12
                     color: "grey"
                 }
@@ -105,9 +108,9 @@ Column {
             AppToolButton {
                 objectName: "removeModifier"
                 visible: !line.sent
-                label: "remove " + modelData.name
+                label: "remove " + modifierRow.modelData.name
                 icon.source: Icons.url("cancel")
-                onClicked: line.removeModifierRequested(index, modelData.name)
+                onClicked: line.removeModifierRequested(modifierRow.index, modifierRow.modelData.name)
             }
         }
     }

@@ -2,6 +2,7 @@
 // Edits go through the line edit dialog; a send ends with the delivery checkout. The screen that
 // holds the view shows its messages and takes its steps back (closing the drawer that holds it,
 // or leaving the page).
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -88,8 +89,8 @@ Item {
                 id: lineItem
                 width: list.width
                 onTapped: cart.tapLine(lineItem)
-                onDeleteRequested: cart.deleteLine(cartPosition)
-                onRemoveModifierRequested: (index, name) => cart.removeModifier(cartPosition, index, name)
+                onDeleteRequested: cart.deleteLine(lineItem.cartPosition)
+                onRemoveModifierRequested: (index, name) => cart.removeModifier(lineItem.cartPosition, index, name)
             }
             // After each drawing the newest line shows (not beside the menu, where the waiter scrolls).
             onCountChanged: if (!cart.posMode) scrollTimer.restart()

@@ -1,6 +1,7 @@
 // "Please select Delivery Company": one card per company, light green while the order's tag
 // names it. A tap writes the company into the tag; "OK" checks the order out to the chosen
 // company and closes, and does nothing while none has been chosen.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -33,7 +34,8 @@ FlatDialog {
     onAboutToShow: chosen = ""
 
     contentItem: GridLayout {
-        columns: 4
+        // Three a row: the longest names stay whole on a phone.
+        columns: 3
         implicitWidth: 350
         implicitHeight: 350
         columnSpacing: 4
@@ -41,6 +43,7 @@ FlatDialog {
         Repeater {
             model: dialog.companyNames
             delegate: ItemDelegate {
+                id: company
                 required property string modelData
                 readonly property bool named: dialog.tag.indexOf(modelData) >= 0
                 objectName: "company_" + modelData
@@ -48,13 +51,15 @@ FlatDialog {
                 Layout.fillHeight: true
                 Layout.preferredWidth: 84
                 contentItem: Label {
-                    text: modelData
-                    wrapMode: Text.Wrap
+                    text: company.modelData
+                    wrapMode: Text.WordWrap
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 10
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     color: "black"
                 }
-                background: Rectangle { radius: 4; color: named ? "#C5E1A5" : "#E0E0E0" }
+                background: Rectangle { radius: 4; color: company.named ? "#C5E1A5" : "#E0E0E0" }
                 Accessible.name: modelData
                 Accessible.description: named ? "chosen" : ""
                 Accessible.onPressAction: clicked()

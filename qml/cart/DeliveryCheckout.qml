@@ -1,6 +1,7 @@
 // The delivery checkout after every press of the send button: with delivery in use, the question
 // "Delivery checkout?" and, on "Yes", the company named by the order's tag or the company dialog;
 // then the steps back from the cart.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts

@@ -83,13 +83,14 @@ FlatDialog {
                     cellHeight: cellWidth / 2
                     model: ModifierFilterModel { prefix: Store.selected_modifierPrefix }
                     delegate: ItemDelegate {
+                        id: modifierTile
                         required property var model
                         objectName: "modifier_" + model.mName
                         width: grid.cellWidth - 2
                         height: grid.cellHeight - 2
                         padding: 2
                         contentItem: Label {
-                            text: model.mName
+                            text: modifierTile.model.mName
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
                             wrapMode: Text.Wrap

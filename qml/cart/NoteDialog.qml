@@ -1,6 +1,7 @@
 // The note dialog over the line edit dialog: a note of up to 50 characters and, on staff devices,
 // its price. "OK" puts the note into the line's first free slot; a price that is no number costs
 // nothing. The texts stay as typed until the line edit dialog closes.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts

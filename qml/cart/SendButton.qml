@@ -1,6 +1,7 @@
 // The cart's send button: a check mark and "Order Confirm", or a speaker-phone mark and
 // "Sending Order..." while a send runs, and a red badge with the number of items in the cart. It
 // can always be pressed.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -30,7 +31,8 @@ AbstractButton {
             IconImage {
                 objectName: "sendIcon"
                 source: Icons.url(button.busy ? "speaker_phone" : "check")
-                sourceSize: Qt.size(32, 32)
+                sourceSize.width: 32
+                sourceSize.height: 32
                 color: "white"
             }
             Label {

@@ -1,4 +1,5 @@
 // The kiosk's best-seller group tabs (60 high, red underline); a tap shows that group's items.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Tabivo.Core

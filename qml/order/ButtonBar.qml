@@ -1,5 +1,6 @@
 // The bar under the items: the kiosk's menu button or the staff exit, the table tag button, the
 // table's name, the customer count, and the cart button with its badge.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -21,7 +22,6 @@ RowLayout {
     signal cartPressed()
 
     spacing: 0
-    height: 45
 
     AppToolButton {
         objectName: bar.kiosk ? "openCustomerMenu" : "exitTable"

@@ -1,6 +1,7 @@
 // The kiosk's customer menu: welcome header (its store name hides the staff exit gesture), call
 // staff, bill request, picture or text menu, language. Every row gives feedback and then closes
 // the drawer.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material

@@ -1,4 +1,5 @@
 // A row of the customer menu: an icon and a text of size 18.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts

@@ -4,7 +4,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Tabivo.Core
-import "../menu"
 
 Item {
     id: panel
@@ -43,6 +42,7 @@ Item {
     }
 
     Loader {
+        id: itemView
         objectName: "itemView"
         anchors {
             fill: parent
@@ -51,11 +51,15 @@ Item {
             topMargin: panel.kiosk ? 40 : 10
             bottomMargin: panel.kiosk ? 0 : 10
         }
-        active: shown.ready
-        sourceComponent: panel.kiosk ? (Store.isShowGrid ? gridMenus : listMenus)
-                                     : (Store.showImageStaff ? gridMenus : gridStaffMenus)
+        source: !shown.ready ? ""
+                : panel.kiosk ? (Store.isShowGrid ? "../menu/GridMenus.qml" : "../menu/ListMenus.qml")
+                              : (Store.showImageStaff ? "../menu/GridMenus.qml" : "../menu/GridStaffMenus.qml")
     }
-    Component { id: gridMenus; GridMenus { items: shownItems } }
-    Component { id: gridStaffMenus; GridStaffMenus { items: shownItems } }
-    Component { id: listMenus; ListMenus { items: shownItems } }
+    // Every view lists the same items.
+    Binding {
+        target: itemView.item
+        property: "items"
+        value: shownItems
+        when: itemView.status === Loader.Ready
+    }
 }

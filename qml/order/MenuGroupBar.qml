@@ -1,5 +1,6 @@
 // The menu group tabs, horizontal (60 high) or vertical; the chosen group's name is larger and
 // underlined. A tap chooses the group.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Tabivo.Core

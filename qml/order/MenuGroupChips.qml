@@ -1,4 +1,5 @@
 // Every menu group at once as wrapped chips (staff, "show all menu groups" on).
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Tabivo.Core
@@ -8,6 +9,7 @@ Flickable {
     id: area
     objectName: "menuGroupChips"
     property bool mobile: false
+    readonly property int groupCount: groups.count
     contentHeight: flow.implicitHeight
     clip: true
     Flow {
@@ -15,6 +17,7 @@ Flickable {
         width: area.width
         spacing: 4
         Repeater {
+            id: groups
             model: Store.menuGroupsModel
             delegate: AbstractButton {
                 id: chip

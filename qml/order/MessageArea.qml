@@ -1,13 +1,16 @@
 // The kiosk's notices above the items: the terms before the first order, then server messages and
 // last-order notices until "Ok"; a gap otherwise.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Tabivo.Core
 import "../components"
 
 Item {
     id: area
+    objectName: "messageArea"
     property bool kiosk: false
     readonly property bool showTerms: kiosk && Store.bTableClosed && Store.showWarning
     readonly property bool showMessage: !showTerms && kiosk && Store.newMessage
@@ -21,6 +24,8 @@ Item {
         implicitHeight: column.implicitHeight + 24
         radius: 8
         color: "#FFF8E1"
+        // The notice is light in both themes: its texts and button take the light theme's colours.
+        Material.theme: Material.Light
         Accessible.role: Accessible.AlertMessage
         Accessible.name: title.text
         ColumnLayout {
@@ -33,7 +38,6 @@ Item {
                 text: area.showTerms ? "Terms & Conditions" : Store.msg_title
                 font.bold: true
                 font.pixelSize: 20
-                color: "black"
             }
             Label {
                 objectName: "noticeText"
@@ -41,15 +45,26 @@ Item {
                 text: area.showTerms ? "The person ordering any alcohol products must not be under the age of 18 years. Photo ID will need to be sighted and recorded by a member of our Team."
                                      : Store.msg_message
                 wrapMode: Text.Wrap
-                color: "black"
             }
             AppButton {
+                id: agree
                 objectName: area.showTerms ? "agreeTerms" : "messageOk"
                 Layout.alignment: Qt.AlignRight
+                // The agreement is longer than a phone is wide: it wraps inside the notice.
+                Layout.maximumWidth: column.width
                 readonly property string shownText: area.showTerms ? "I have read and agree to the Terms & Conditions" : "Ok"
                 // A button reads "&" as the mark of a keyboard shortcut; doubled it shows as written.
                 text: shownText.replace("&", "&&")
                 Accessible.name: shownText
+                highlighted: true
+                contentItem: Label {
+                    text: agree.shownText
+                    font: agree.font
+                    color: "white"
+                    wrapMode: Text.Wrap
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
                 onClicked: area.showTerms ? Store.setTableClosed(false) : Store.closeMessage()
             }
         }

@@ -1,6 +1,7 @@
 // The order screen's menu view in its three layouts: the main column alone (staff, mobile kiosk),
 // POS mode's group grid, main column and cart side by side (2 : 6 : 3), and the large kiosk's
 // vertical group bar beside the main column (1 : 5).
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -50,10 +51,11 @@ Item {
                 Layout.preferredHeight: 60
             }
             MenuGroupChips {
+                id: chips
                 visible: !view.kiosk && !view.posMode && Store.showAllmenuGroup
                 mobile: view.mobile
                 Layout.fillWidth: true
-                Layout.preferredHeight: Store.menuGroupsModel.count >= 11 ? 200 : 150
+                Layout.preferredHeight: chips.groupCount >= 11 ? 200 : 150
             }
             BestSellerBar {
                 visible: view.kiosk && count > 0
@@ -77,6 +79,8 @@ Item {
                 tableName: view.tableName
                 customerCount: view.customerCount
                 Layout.fillWidth: true
+                // A layout inside a layout fills its height by default: the items take the rest.
+                Layout.fillHeight: false
                 Layout.preferredHeight: 45
                 onMenuPressed: view.menuPressed()
                 onExitPressed: view.exitPressed()

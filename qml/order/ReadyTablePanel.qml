@@ -1,4 +1,5 @@
 // The waiting kiosk: the store name and a tile with the table's name that calls staff.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Tabivo.Core

@@ -1,5 +1,6 @@
 // The menu groups as a grid of coloured cards, two a row (POS mode's left column and the staff
 // drawer). A tap chooses the group and, in a drawer, closes it.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Tabivo.Core

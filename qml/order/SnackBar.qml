@@ -1,5 +1,6 @@
 // A transient message at the bottom of the window, over every page, with an optional action
 // ("UNDO"). It lives in the window's overlay, so it stays while the page that showed it goes.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts

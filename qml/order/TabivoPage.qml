@@ -29,6 +29,8 @@ Page {
     // The button bar's table tag and customer count buttons open the table dialogs.
     signal tableTagRequested()
     signal customerCountRequested()
+    onTableTagRequested: tableDialogs.askTableTag()
+    onCustomerCountRequested: tableDialogs.askCustomerCount()
 
     background: Rectangle { color: page.takeAway ? "#21BFBD" : (page.dark ? "#263238" : "#009688") }
     focus: true
@@ -62,7 +64,7 @@ Page {
             leave()
         } else if (kiosk) {
             return
-        } else if (Store.newOrderEntriesModel.count > 0) {
+        } else if (Store.newOrderEntriesModel.rowCount() > 0) {
             MessageBoxes.messageBoxOkCancelShow(page, "There are unsaved new orders. Do you really want to exit this table?")
                 .then(ok => { if (ok) page.leave() })
         } else {
@@ -75,13 +77,13 @@ Page {
             return
         if (kiosk) {
             if (Store.kioskTable < 0 && table.status === 0)
-                Qt.callLater(leave)
+                leaveSoon.start()
             if (!table.opened) {
                 Store.clearTable()
                 Store.setTableClosed(true)
             }
         } else if (!table.opened && !posMode && !Store.useDelivery) {
-            Qt.callLater(leave)
+            leaveSoon.start()
         }
     }
     function callStaffFromKiosk() {
@@ -99,6 +101,8 @@ Page {
     Keys.onBackPressed: event => { event.accepted = true; backAction() }
     Keys.onEscapePressed: event => { event.accepted = true; backAction() }
 
+    // Closes the screen right after the current frame.
+    Timer { id: leaveSoon; interval: 0; onTriggered: page.leave() }
     ServedTable {
         id: table
         onChanged: page.applyTableRules()
@@ -147,6 +151,8 @@ Page {
         anchors { right: parent.right; bottom: parent.bottom; margins: 16 }
         onClicked: page.callStaffFromKiosk()
     }
+
+    TableDialogs { id: tableDialogs }
 
     Component {
         id: cartComponent

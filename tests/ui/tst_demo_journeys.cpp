@@ -1,6 +1,8 @@
 // Three journeys through the screens against the demo POS server (in-process, on free ports):
 // a waiter's order, a kiosk from waiting to the bill request, and a take-away order. The server's
 // state is read after each journey; a second device reads the order back over its own hub link.
+// The process's QML singletons belong to the first engine that uses them, so each journey runs in
+// a process of its own (ctest runs them by name).
 #include "admin_api.h"
 #include "app_shell.h"
 #include "bell_sound.h"
@@ -12,6 +14,7 @@
 #include "recording_notification_service.h"
 #include "restaurant_data.h"
 #include "screen_services.h"
+#include "table_master.h"
 #include "vantro15store.h"
 
 #include <hub_connection.h>
@@ -38,6 +41,17 @@ QQuickItem *findItem(QQuickItem *root, QLatin1String name)
         return root;
     for (QQuickItem *child : root->childItems())
         if (QQuickItem *found = findItem(child, name))
+            return found;
+    return nullptr;
+}
+
+// The first visible item under `root` whose name starts with `prefix`.
+QQuickItem *firstNamed(QQuickItem *root, QLatin1String prefix)
+{
+    if (root->objectName().startsWith(prefix) && root->isVisible())
+        return root;
+    for (QQuickItem *child : root->childItems())
+        if (QQuickItem *found = firstNamed(child, prefix))
             return found;
     return nullptr;
 }
@@ -102,10 +116,66 @@ private:
         [&] { QTRY_VERIFY2_WITH_TIMEOUT((found = item(name)), name, 10000); }();
         return found;
     }
+    // A person scrolls a list until the control is on the screen.
+    void scrollIntoView(QQuickItem *target)
+    {
+        for (QQuickItem *list = target->parentItem(); list; list = list->parentItem()) {
+            if (!list->inherits("QQuickFlickable"))
+                continue;
+            const QPointF inList = target->mapToItem(list, QPointF(target->width() / 2, target->height() / 2));
+            const bool across = inList.x() < 0 || inList.x() > list->width();
+            const char *axis = across ? "contentX" : "contentY";
+            const qreal off = across ? inList.x() - list->width() / 2 : inList.y() - list->height() / 2;
+            if ((across || inList.y() < 0 || inList.y() > list->height()) && off != 0)
+                list->setProperty(axis, list->property(axis).toReal() + off);
+            QTest::qWait(50);
+            return;
+        }
+    }
+    // The window's popup layer, and whether `target` lies on it.
+    QQuickItem *overlay()
+    {
+        for (QQuickItem *child : m_window->contentItem()->childItems())
+            if (child->inherits("QQuickOverlay"))
+                return child;
+        return nullptr;
+    }
+    bool onOverlay(QQuickItem *target)
+    {
+        for (QQuickItem *up = target; up; up = up->parentItem())
+            if (up->inherits("QQuickOverlay"))
+                return true;
+        return false;
+    }
+    bool popupShown()
+    {
+        QQuickItem *layer = overlay();
+        if (!layer)
+            return false;
+        const auto children = layer->childItems();
+        return std::any_of(children.cbegin(), children.cend(), [](QQuickItem *c) { return c->isVisible(); });
+    }
+    // A person taps once the control stands still: popups have finished opening, and a tap on the
+    // screen waits until the dialogs over it have gone with their dimmers.
+    void waitUntilSettled(QQuickItem *target)
+    {
+        if (!onOverlay(target))
+            QTRY_VERIFY_WITH_TIMEOUT(!popupShown(), 5000);
+        QPointF last;
+        QTRY_VERIFY([&] {
+            const QPointF now = target->mapToScene(QPointF(target->width(), target->height()));
+            const bool still = now == last;
+            last = now;
+            QTest::qWait(60);
+            return still;
+        }());
+    }
     void click(const char *name)
     {
         QQuickItem *target = waitFor(name);
         QVERIFY2(target, name);
+        scrollIntoView(target);
+        waitUntilSettled(target);
         const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
         QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
     }
@@ -125,11 +195,15 @@ private:
         QTRY_COMPARE(currentPage(),
                      route == QLatin1String("/tabivo") ? QStringLiteral("TabivoPage")
                                                        : QStringLiteral("TakeAwayOrderPage"));
+        // The page stack takes no taps while its page slides in.
+        QQuickItem *stack = findItem(m_window->contentItem(), QLatin1String("pageStack"));
+        QTRY_VERIFY(stack && !stack->property("busy").toBool());
     }
     // The application as it starts with these options, connected, with the full data set.
     void startApp(qint64 appType, std::optional<qint64> kioskTable, bool showWarning)
     {
-        m_engine.reset();
+        if (m_engine)
+            QSKIP("one application engine per process: run each journey by name");
         m_store->preferences().write(QStringLiteral("appType"), appType);
         m_store->preferences().write(QStringLiteral("kioskTable"), kioskTable.value_or(-1));
         m_store->preferences().write(QStringLiteral("showWarning"), showWarning);
@@ -144,6 +218,17 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(m_store->isConnected() && m_store->menuItems().size() > 10
                                      && !m_store->tableMasters().isEmpty() && m_store->qml_appType() == appType,
                                  20000);
+        QTRY_COMPARE(currentPage(), QStringLiteral("MainPage"));
+        QQuickItem *stack = findItem(m_window->contentItem(), QLatin1String("pageStack"));
+        QTRY_VERIFY(stack && !stack->property("busy").toBool());
+    }
+    // The store's copy of table `id` has status `status` (the server's push has arrived).
+    bool tableStatusIs(qint64 id, int status)
+    {
+        for (const tabivo::TableMaster &table : m_store->tableMasters())
+            if (table.mTableMasterID == id)
+                return table.mStatus == status;
+        return false;
     }
     void admin(const char *path, const std::string &body)
     {
@@ -182,22 +267,22 @@ private slots:
         // Entering table 5: opened on the POS, its order fetched, the order screen.
         auto opening = m_store->openTable(5);
         QTRY_VERIFY_WITH_TIMEOUT(m_server->state().table(5)->find("status")->toInt() == 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(tableStatusIs(5, 1), 10000);
         m_store->chooseKioskTable(5); // the table entry flow's choice of table
         m_store->selectKioskTable();
         m_store->clearTable();
         navigate(QStringLiteral("/tabivo"));
         QVERIFY(waitFor("orderMenuView"));
         QTRY_VERIFY(m_store->tableMasters().size() > 5);
-        // Mains, then the steak with its two required levels (chosen as the modifier dialog would).
+        // Mains, then the steak through its details and its two required levels.
         click("group_2");
         QTRY_COMPARE(m_store->selectMenuGroupId(), std::optional<qint64>(2));
-        QList<tabivo::MenuModifier> picked;
-        for (const tabivo::MenuModifier &m : m_store->menuModifiers())
-            if (m.mMenuModifierID == 2 || m.mMenuModifierID == 4)
-                picked << m;
-        m_store->setSelected_Modifiers(picked);
-        click("menuItem_201");
+        click("staffTile_201");
+        click("addToCartButton");
+        click("option_2");
+        click("option_4");
         QTRY_COMPARE(m_store->newOrderEntries().size(), 1);
+        QTRY_VERIFY(!item("itemDetailsDialog")); // its dimmer takes the taps until it has gone
         // The note with its price, through the cart's line edit and note dialogs.
         click("cartButton");
         QTest::qWait(300);
@@ -252,6 +337,7 @@ private slots:
     {
         startApp(2, std::nullopt, false);
         m_window->resize(1280, 800);
+        QTRY_COMPARE(m_window->contentItem()->width(), 1280.0);
         QVERIFY(m_store->verifyPin(QStringLiteral("1111")));
         m_store->chooseKioskTable(6);
         m_store->selectKioskTable();
@@ -296,9 +382,12 @@ private slots:
         QTRY_VERIFY(!m_store->bTableClosed());
         click("group_1");
         QTRY_COMPARE(m_store->selectMenuGroupId(), std::optional<qint64>(1));
-        click("menuItem_101");
-        click("menuItem_101");
+        // The guest's picture or text list: the details dialog, one more, "Add to Cart".
+        click(m_store->isShowGrid() ? "menuTile_101" : "menuRow_101");
+        click("increaseQuantity");
+        click("addToCartButton");
         QTRY_COMPARE(m_store->getNewOrderCount(), 2);
+        QTRY_VERIFY(!item("itemDetailsDialog"));
         openCartAndSend();
         QTRY_VERIFY_WITH_TIMEOUT(m_store->newOrderEntries().isEmpty(), 10000);
         // The guest stays on the order screen.
@@ -338,8 +427,17 @@ private slots:
         QVERIFY(waitFor("orderMenuView"));
         m_store->selectMenuGroup(6); // its tab lies beyond the phone's edge
         QTRY_COMPARE(m_store->selectMenuGroupId(), std::optional<qint64>(6));
-        click("menuItem_601");
+        click("staffTile_601");
+        click("addToCartButton");
+        // Its required levels: the first option of each.
+        for (int level = 0; level < 5 && m_store->getNewOrderCount() == 0; ++level) {
+            QTest::qWait(300);
+            if (QQuickItem *options = item("modifierOptions"))
+                if (QQuickItem *first = firstNamed(options, QLatin1String("option_")))
+                    click(first->objectName().toLatin1().constData());
+        }
         QTRY_COMPARE(m_store->getNewOrderCount(), 1);
+        QTRY_VERIFY(!item("itemDetailsDialog"));
         openCartAndSend();
         QTRY_VERIFY_WITH_TIMEOUT(m_store->newOrderEntries().isEmpty(), 10000);
         const HeldOrder held = heldOrder(*m_server, -100);

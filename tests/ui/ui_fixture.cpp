@@ -35,6 +35,7 @@ Handler handlerOf(const QString &method)
         {QStringLiteral("currentOrder"), &Vantro15Store::listen_getCurrentOrder},
         {QStringLiteral("ReceiveMessage"), &Vantro15Store::listen_sendMessage},
         {QStringLiteral("lastOrder"), &Vantro15Store::listen_lastOrder},
+        {QStringLiteral("getStoreSetting"), &Vantro15Store::listen_getStoreSetting},
     };
     return handlers.value(method, nullptr);
 }

@@ -47,7 +47,7 @@ CartRow rowOf(const Vantro15Store &store, const OrderEntry &line, bool sent, int
 
 } // namespace
 
-QList<CartRow> buildCartRows(const Vantro15Store &store)
+QList<CartRowSource> cartRowSources(const Vantro15Store &store)
 {
     QSet<qint64> sentIds;
     for (const OrderEntry &line : store.currentOrderEntries())
@@ -56,14 +56,29 @@ QList<CartRow> buildCartRows(const Vantro15Store &store)
     const auto isSent = [&](const OrderEntry &line) {
         return line.mOrderEntryID && sentIds.contains(*line.mOrderEntryID);
     };
-    QList<CartRow> rows;
-    rows.reserve(store.currentOrderEntries().size() + store.newOrderEntries().size());
+    QList<CartRowSource> sources;
+    sources.reserve(store.currentOrderEntries().size() + store.newOrderEntries().size());
     // A line the POS server holds is always a sent line, whatever its id.
     for (const OrderEntry &line : store.currentOrderEntries())
-        rows << rowOf(store, line, true, -1);
+        sources << CartRowSource{line, true, -1};
     const QList<OrderEntry> &cart = store.newOrderEntries();
-    for (int i = 0; i < cart.size(); ++i)
-        rows << rowOf(store, cart[i], isSent(cart[i]), i);
+    for (int i = 0; i < cart.size(); ++i) {
+        const bool sent = isSent(cart[i]);
+        sources << CartRowSource{cart[i], sent, sent ? -1 : i};
+    }
+    return sources;
+}
+
+CartRow buildCartRow(const Vantro15Store &store, const CartRowSource &source)
+{
+    return rowOf(store, source.line, source.sent, source.cartPosition);
+}
+
+QList<CartRow> buildCartRows(const Vantro15Store &store)
+{
+    QList<CartRow> rows;
+    for (const CartRowSource &source : cartRowSources(store))
+        rows << buildCartRow(store, source);
     return rows;
 }
 

@@ -2,6 +2,8 @@
 // delegate shows. Plain values, built from the store, so the rules are tested without a screen.
 #pragma once
 
+#include "order_entry.h"
+
 #include <QList>
 #include <QString>
 #include <QVariantList>
@@ -26,6 +28,19 @@ struct CartRow
     bool operator==(const CartRow &other) const = default;
 };
 
+// What one row is drawn from (with the store's language and menu modifiers): a row whose source
+// has not changed need not be worked out again.
+struct CartRowSource
+{
+    OrderEntry line;
+    bool sent = false;
+    int cartPosition = -1;
+
+    bool operator==(const CartRowSource &other) const = default;
+};
+
+QList<CartRowSource> cartRowSources(const Vantro15Store &store);
+CartRow buildCartRow(const Vantro15Store &store, const CartRowSource &source);
 QList<CartRow> buildCartRows(const Vantro15Store &store);
 
 } // namespace tabivo::cart

@@ -27,12 +27,14 @@ CartRowsModel::CartRowsModel(Vantro15Store &store, QObject *parent) : QAbstractL
 void CartRowsModel::follow(Vantro15Store &store)
 {
     m_store = &store;
-    // What a line shows: its own fields, whether the server holds it, the language, the menu's
-    // modifier names.
-    for (auto changed : {&Vantro15Store::newOrderEntriesChanged, &Vantro15Store::currentOrderEntriesChanged,
-                         &Vantro15Store::languageTypeChanged, &Vantro15Store::menuModifiersChanged})
+    // What a line shows: its own fields and whether the server holds it (the rows of changed
+    // lines), the language and the menu's modifier names (every row).
+    for (auto changed : {&Vantro15Store::newOrderEntriesChanged, &Vantro15Store::currentOrderEntriesChanged})
         connect(m_store, changed, this, &CartRowsModel::refresh);
-    m_rows = buildCartRows(store);
+    for (auto changed : {&Vantro15Store::languageTypeChanged, &Vantro15Store::menuModifiersChanged})
+        connect(m_store, changed, this, &CartRowsModel::rebuild);
+    m_sources = cartRowSources(store);
+    m_rows = rowsFor(m_sources);
 }
 
 int CartRowsModel::rowCount(const QModelIndex &parent) const
@@ -68,8 +70,29 @@ QHash<int, QByteArray> CartRowsModel::roleNames() const
 
 void CartRowsModel::refresh()
 {
-    if (m_store)
-        patch(buildCartRows(*m_store));
+    if (!m_store)
+        return;
+    QList<CartRowSource> sources = cartRowSources(*m_store);
+    const QList<CartRow> rows = rowsFor(sources);
+    m_sources = std::move(sources);
+    patch(rows);
+}
+
+void CartRowsModel::rebuild()
+{
+    m_sources.clear();
+    refresh();
+}
+
+QList<CartRow> CartRowsModel::rowsFor(const QList<CartRowSource> &sources) const
+{
+    QList<CartRow> rows;
+    rows.reserve(sources.size());
+    for (qsizetype i = 0; i < sources.size(); ++i) {
+        const bool unchanged = i < m_sources.size() && i < m_rows.size() && m_sources[i] == sources[i];
+        rows << (unchanged ? m_rows[i] : buildCartRow(*m_store, sources[i]));
+    }
+    return rows;
 }
 
 void CartRowsModel::patch(const QList<CartRow> &rows)

@@ -1,6 +1,7 @@
-// The cart view's list: `buildCartRows` as a list model that follows the store. A change patches
-// the rows it touched (changed rows, and the inserted or removed run between the unchanged start
-// and end), so a quantity change redraws one delegate, not the list.
+// The cart view's list: `buildCartRows` as a list model that follows the store. A change works
+// out again only the rows whose line changed, and patches the rows it touched (changed rows, and
+// the inserted or removed run between the unchanged start and end), so a quantity change costs
+// one row and redraws one delegate, not the list.
 #pragma once
 
 #include "cart_rows.h"
@@ -41,15 +42,19 @@ public:
 
     // Takes the store's lines anew and patches the rows.
     void refresh();
+    // Works out every row again (the language or the menu's modifiers changed).
+    void rebuild();
 
 signals:
     void countChanged();
 
 private:
     void follow(Vantro15Store &store);
+    QList<CartRow> rowsFor(const QList<CartRowSource> &sources) const;
     void patch(const QList<CartRow> &rows);
 
     Vantro15Store *m_store = nullptr;
+    QList<CartRowSource> m_sources; // what each of m_rows was drawn from
     QList<CartRow> m_rows;
 };
 

@@ -1,6 +1,7 @@
 // The order screen: the kiosk's wait and its return to ordering, terms and last-order notices,
 // the staff back rules, the staff exit gesture, the large kiosk's side column, the staff close
-// rule, the drawers' names. The store is checked after each step.
+// rule, the drawers' names, the layouts (items fill the column, the bar at the bottom), the table
+// dialogs of the button bar. The store is checked after each step.
 import QtQuick
 import QtQuick.Controls
 import QtTest
@@ -109,6 +110,8 @@ Item {
             tryVerify(() => shown("messageNotice"))
             compare(child("noticeTitle").text, "Last order")
             compare(child("noticeText").text, "Our kitchen will be closed in 20 minutes, \n Please send your last order")
+            // The column makes room for the notice on its next layout pass.
+            tryVerify(() => child("messageArea").height >= child("messageArea").implicitHeight)
             mouseClick(child("messageOk"))
             compare(Store.newMessage, false)
             tryVerify(() => !shown("messageNotice"))
@@ -129,6 +132,8 @@ Item {
             tryVerify(() => !box || box.visible !== true) // the box goes once answered
             compare(stack().currentItem, page)
             compare(Store.newOrderEntriesModel.count, 2)
+            // Gone with its dimmer: the next tap reaches the screen.
+            tryVerify(() => findChild(page, "messageBox") === null)
             mouseClick(child("exitTable"))
             tryVerify(() => stack().currentItem.objectName === "MainPage")
             compare(Store.newOrderEntriesModel.count, 2) // the exit keeps the cart
@@ -233,6 +238,62 @@ Item {
             compare(Store.isShowGrid, !grid)
             tryCompare(drawer, "visible", false)
             Store.switchListGird(grid)
+        }
+
+        // Every layout: the items of the chosen group fill the column down to the button bar,
+        // which sits at the screen's bottom.
+        function test_itemPanelFillsTheColumn_data() {
+            return [
+                { tag: "POS mode, tablet", appType: 2, width: 1280, height: 800, tile: "staffTile_101" },
+                { tag: "staff, phone", appType: 2, width: 390, height: 844, tile: "staffTile_101" },
+                { tag: "kiosk, phone", appType: 0, width: 390, height: 844, tile: "" },
+                { tag: "large kiosk, tablet", appType: 0, width: 1280, height: 800, tile: "" },
+            ]
+        }
+        function test_itemPanelFillsTheColumn(data) {
+            root.width = data.width
+            root.height = data.height
+            openOrderScreen({ appType: data.appType }, { status: 1 })
+            Store.selectMenuGroup(1)
+            tryVerify(() => shown("orderMenuView"))
+            const bar = child("buttonBar")
+            const panel = child("itemPanel")
+            tryVerify(() => bar.mapToItem(page, 0, bar.height).y >= page.height - 1, 2000, "button bar not at the bottom")
+            verify(panel.height > page.height / 2, "item panel only " + panel.height + " high")
+            const tile = data.tile || (Store.isShowGrid ? "menuTile_101" : "menuRow_101")
+            tryVerify(() => shown(tile), 2000, "no " + tile)
+            const shownTile = child(tile)
+            verify(shownTile.width > 40 && shownTile.height > 40)
+        }
+
+        function test_buttonBarOpensTheTableDialogs() {
+            root.width = 390
+            root.height = 844
+            openOrderScreen({ appType: 2 }, { status: 1 })
+            // The restaurant counts its customers.
+            const parts = Array(26).fill("")
+            parts[0] = "Fixture Bistro"
+            parts[25] = "1"
+            Fixture.pushJson("getStoreSetting", JSON.stringify([[{ storeId: 1, storeName: "Fixture Bistro",
+                                                                   kitchenUseOtherName: false, reserved1: parts.join("|") }]]))
+            verify(Store.usesCustomerCount())
+            page = harness.app.navigate("/tabivo")
+            tryCompare(stack(), "busy", false)
+            tryVerify(() => shown("orderMenuView"))
+            mouseClick(child("tableTagButton"))
+            const tag = child("tableDialogs").tagDialog
+            verify(tag, "no table tag dialog")
+            tryCompare(tag, "opened", true)
+            tag.close()
+            tryVerify(() => child("tableDialogs").tagDialog === null, 2000, "the closed dialog stays")
+            mouseClick(child("customerCountButton"))
+            const count = child("tableDialogs").countDialog
+            verify(count, "no customer count dialog")
+            tryCompare(count, "opened", true)
+            mouseClick(Finders.find(count, "key_4"))
+            mouseClick(Finders.find(count, "customerCountOk"))
+            tryVerify(() => child("tableDialogs").countDialog === null, 2000, "the closed dialog stays")
+            tryCompare(child("customerCountButton"), "text", "4")
         }
     }
 }

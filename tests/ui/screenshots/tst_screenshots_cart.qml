@@ -113,8 +113,10 @@ Item {
             Support.pushTables(Fixture, { status: 1 }, { status: 1 })
             tryVerify(() => Finders.find(frame, "termsNotice") !== null)
             shot("order-kiosk-terms")
-            Store.setTableClosed(false)
+            mouseClick(child("agreeTerms"))
+            tryCompare(Store, "bTableClosed", false)
             Store.addItemToCart(201, 1)
+            shot("order-kiosk-ordering")
             mouseClick(child("openCustomerMenu"))
             shot("order-kiosk-drawer")
         }
@@ -133,6 +135,10 @@ Item {
             return [{ tag: "light", theme: "light" }, { tag: "dark", theme: "dark" }]
         }
         function test_screens(data) {
+            // Drawers and dialogs sit on the window's overlay and take the window's theme (the
+            // run's environment): each run draws the theme it gives.
+            if ((root.Material.theme === Material.Dark) !== (data.theme === "dark"))
+                skip("the " + data.theme + " theme is drawn by the other run")
             theme = data.theme
             staffScreens()
             kioskScreens()
