@@ -31,9 +31,11 @@ Page {
     Component.onCompleted: if (staff) refresh.start()
     Component.onDestruction: disposeTablePage()
 
+    // The application item above the page stack, reached by what it offers: its type name is not
+    // resolved in every engine the page runs in.
+    readonly property var app: StackView.view ? StackView.view.parent : null
     function navigate(name) {
-        const app = page.StackView.view ? page.StackView.view.parent as MainApp : null
-        return app ? app.navigate(name) : null
+        return page.app && page.app.navigate ? page.app.navigate(name) : null
     }
     // Stops the refresh and signs out; runs once, however the page is left.
     function disposeTablePage() {

@@ -68,6 +68,9 @@ int main(int argc, char *argv[])
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
         Qt::QueuedConnection);
     tabivo::installStartupProbe(engine);
+    // Qt 6.4 does not look in the resources for modules by default (later versions do); without
+    // it the pages cannot name the module's own types and fail when they run.
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Tabivo/Main.qml")));
     tabivo::markStartup(QStringLiteral("loaded"));
     return app.exec();
