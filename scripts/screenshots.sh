@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Renders the start page, the PIN dialog and each settings tab offscreen, as a phone (390x844)
-# and as a tablet (1280x800), into docs/screenshots/. Uses the UI test binary and its fixture
-# restaurant; builds it first in the given build directory (default build/dev, configured by
-# `cmake --preset dev`).
+# Renders every screen and dialog offscreen, as a phone (390x844) and as a tablet (1280x800), in
+# the light theme and (for the screens of each area) the dark theme, into docs/screenshots/. Uses
+# the UI test binary and its fixture restaurant; builds it first in the given build directory
+# (default build/dev, configured by `cmake --preset dev`).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/dev}
@@ -10,10 +10,13 @@ cmake --build "$build" --target tst_ui >/dev/null
 out=docs/screenshots
 mkdir -p "$out"
 rm -f "$out"/*.png
-for size in 390x844 1280x800; do
-  QT_QPA_PLATFORM=offscreen QT_QUICK_CONTROLS_STYLE=Material \
-  TABIVO_SCREENSHOT_DIR="$PWD/$out" TABIVO_SCREEN_SIZE=$size \
-    "$build/bin/tst_ui" -input tests/ui/screenshots >/dev/null
+# One process per file: each area's pictures start from a fresh store, whatever another left.
+for file in tests/ui/screenshots/tst_screenshots*.qml; do
+  for size in 390x844 1280x800; do
+    QT_QPA_PLATFORM=offscreen QT_QUICK_CONTROLS_STYLE=Material \
+    TABIVO_SCREENSHOT_DIR="$PWD/$out" TABIVO_SCREEN_SIZE=$size \
+      "$build/bin/tst_ui" -input "$file" >/dev/null
+  done
 done
 # The screens of each area in the dark theme as well (their light pictures come from the run above).
 for file in tests/ui/screenshots/tst_screenshots_*.qml; do
