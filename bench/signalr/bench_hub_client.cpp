@@ -3,6 +3,7 @@
 // Prints one JSON line with the figures; bench/signalr/run.sh compares it with the reference.
 #include "bench_common.h"
 
+#include <cmath>
 #include <hub_connection.h>
 
 #include <QCoreApplication>
@@ -20,7 +21,7 @@ namespace {
 double percentile(std::vector<double> values, double fraction)
 {
     std::sort(values.begin(), values.end());
-    return values[std::size_t(fraction * double(values.size() - 1) + 0.5)];
+    return values[std::size_t(std::lround(fraction * double(values.size() - 1)))];
 }
 
 QCoro::Task<void> waitUntil(const bool &flag)

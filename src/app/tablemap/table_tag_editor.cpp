@@ -6,7 +6,7 @@ namespace tabivo::tablemap {
 
 QString tagAfterService(const QString &tag, const QString &field, const QString &service)
 {
-    const QString mark = QLatin1Char('#') + service + QLatin1Char(' ');
+    QString mark = QLatin1Char('#') + service + QLatin1Char(' ');
     if (tag.isEmpty())
         return mark;
     QString kept = tag;
@@ -45,7 +45,7 @@ QString TableTagEditor::tag() const
 
 QString TableTagEditor::pressService(const QString &field, const QString &service)
 {
-    const QString next = tagAfterService(tag(), field, service);
+    QString next = tagAfterService(tag(), field, service);
     setTag(next);
     return next;
 }
