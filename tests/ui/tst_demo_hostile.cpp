@@ -3,6 +3,7 @@
 // that are not shown (a closed dialog's table grids) once laid that name out again on every push.
 #include "app_shell.h"
 #include "bell_sound.h"
+#include "demo_control.h"
 #include "haptics.h"
 #include "qml_registration.h"
 #include "recording_notification_service.h"
@@ -10,14 +11,11 @@
 #include "vantro15store.h"
 
 #include <QElapsedTimer>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -26,52 +24,12 @@ Q_IMPORT_QML_PLUGIN(TabivoPlugin)
 
 namespace {
 
+using namespace tabivo::demo;
+
 constexpr qint64 kHugeNameBytes = 40 * 1024 * 1024;
 // Far above what handling the table and one more push costs; a client that lays out a hidden
 // screen's cells takes seconds.
 constexpr qint64 kNextPushDeadlineMs = 1000;
-
-quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
-
-bool acceptsConnections(quint16 port)
-{
-    QTcpSocket socket;
-    socket.connectToHost(QHostAddress::LocalHost, port);
-    return socket.waitForConnected(200);
-}
-
-// One request to the demo server's control interface; the server is another process, so waiting
-// here blocks only the test, not the server. Returns the HTTP status (0 when there was no answer).
-int postControl(quint16 port, const QByteArray &path, const QByteArray &body)
-{
-    QTcpSocket socket;
-    socket.connectToHost(QHostAddress::LocalHost, port);
-    if (!socket.waitForConnected(5000))
-        return 0;
-    socket.write("POST " + path
-                 + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
-                   "Connection: close\r\nContent-Length: "
-                 + QByteArray::number(body.size()) + "\r\n\r\n");
-    socket.write(body);
-    while (socket.bytesToWrite() > 0)
-        if (!socket.waitForBytesWritten(30000))
-            return 0;
-    QByteArray answer;
-    while (!answer.contains("\r\n") && socket.waitForReadyRead(30000))
-        answer += socket.readAll();
-    const QList<QByteArray> statusLine = answer.left(answer.indexOf("\r\n")).split(' ');
-    return statusLine.size() > 1 ? statusLine.at(1).toInt() : 0;
-}
-
-QByteArray json(const QJsonObject &object)
-{
-    return QJsonDocument(object).toJson(QJsonDocument::Compact);
-}
 
 bool hasTableNamed(const Vantro15Store &store, qsizetype length)
 {
