@@ -2,6 +2,8 @@
 
 #include "websocket_connection.h"
 
+#include <utility>
+
 namespace tabivo::signalr {
 
 namespace {
@@ -41,7 +43,7 @@ WebSocketSink::WebSocketSink(WebSocketConnection *socket, std::function<void(con
 {
     // The server reads binary messages as UTF-8 too, as the reference server's byte pipe does.
     QObject::connect(socket, &WebSocketConnection::textReceived, socket, onMessage);
-    QObject::connect(socket, &WebSocketConnection::binaryReceived, socket, onMessage);
+    QObject::connect(socket, &WebSocketConnection::binaryReceived, socket, std::move(onMessage));
     QObject::connect(socket, &WebSocketConnection::closed, socket, std::move(onClosed));
 }
 

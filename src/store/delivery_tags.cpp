@@ -21,7 +21,7 @@ QString companyInTag(const QString &tag)
 
 QString tagWithCompany(const QString &tag, const QString &company)
 {
-    const QString mark = QLatin1Char('#') + company + QLatin1Char(' ');
+    QString mark = QLatin1Char('#') + company + QLatin1Char(' ');
     if (tag.isEmpty())
         return mark;
     QString edited = tag;

@@ -137,7 +137,7 @@ void Vantro15Store::initHub()
     // The connection is this store's child, so the store outlives every call of this callback.
     connection->onClose([this, connection](std::optional<QString> error) {
         if (hubConnection == connection)
-            connectionClose(std::move(error));
+            connectionClose(error);
     });
 }
 
@@ -199,7 +199,7 @@ void Vantro15Store::serverStartError()
     });
 }
 
-void Vantro15Store::connectionClose(std::optional<QString> error)
+void Vantro15Store::connectionClose(const std::optional<QString> &error)
 {
     printLine(QStringLiteral("====================  DisConnected ======================"));
     printLine(error.value_or(QStringLiteral("null")));

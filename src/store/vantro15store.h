@@ -351,7 +351,7 @@ public:
     // Builds a new `hubConnection` with every handler; the one it replaces is stopped.
     void initHub();
     QCoro::Task<void> startConnect(bool restart = false);
-    void connectionClose(std::optional<QString> error);
+    void connectionClose(const std::optional<QString> &error);
     // Schedules the next attempt after a failed start, later after each further failure.
     void serverStartError();
     void listenOnConnected(const tabivo::json::DomArray &args);
