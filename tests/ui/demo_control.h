@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
+#include <QStringList>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -51,5 +53,39 @@ inline QByteArray json(const QJsonObject &object)
 {
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
+
+// The demo POS server as a child process on two free ports (hub and control interface), ended
+// with the test.
+class DemoServerProcess
+{
+public:
+    ~DemoServerProcess()
+    {
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
+    }
+
+    // Starts `program` and returns at once; listening() tells when both ports answer.
+    bool start(const QString &program, const QStringList &extraArguments = {})
+    {
+        port = freePort();
+        adminPort = freePort();
+        m_process.setProgram(program);
+        m_process.setArguments(QStringList{QStringLiteral("--port"), QString::number(port),
+                                           QStringLiteral("--admin-port"), QString::number(adminPort)}
+                               + extraArguments);
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start();
+        return m_process.waitForStarted();
+    }
+    bool listening() const { return acceptsConnections(port) && acceptsConnections(adminPort); }
+
+    quint16 port = 0;
+    quint16 adminPort = 0;
+
+private:
+    QProcess m_process;
+};
 
 } // namespace tabivo::demo

@@ -12,7 +12,6 @@
 
 #include <QElapsedTimer>
 #include <QJsonObject>
-#include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -52,34 +51,19 @@ class TestDemoHostile : public QObject
     Q_OBJECT
 private:
     QTemporaryDir m_dir;
-    QProcess m_server;
-    quint16 m_port = 0;
-    quint16 m_adminPort = 0;
+    DemoServerProcess m_server;
 
 private slots:
     void initTestCase()
     {
-        m_port = freePort();
-        m_adminPort = freePort();
-        m_server.setProgram(QStringLiteral(DEMO_SERVER));
-        m_server.setArguments({QStringLiteral("--port"), QString::number(m_port), QStringLiteral("--admin-port"),
-                               QString::number(m_adminPort)});
-        m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_server.start();
-        QVERIFY(m_server.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(acceptsConnections(m_port) && acceptsConnections(m_adminPort), 20000);
-    }
-    void cleanupTestCase()
-    {
-        m_server.terminate();
-        if (!m_server.waitForFinished(5000))
-            m_server.kill();
+        QVERIFY(m_server.start(QStringLiteral(DEMO_SERVER)));
+        QTRY_VERIFY_WITH_TIMEOUT(m_server.listening(), 20000);
     }
 
     void nextPushAnsweredPromptlyAfterHugeTableName()
     {
         Vantro15Store store(m_dir.filePath(QStringLiteral("tabivo.json")));
-        store.preferences().write(QStringLiteral("server"), QStringLiteral("127.0.0.1:%1").arg(m_port));
+        store.preferences().write(QStringLiteral("server"), QStringLiteral("127.0.0.1:%1").arg(m_server.port));
         store.preferences().write(QStringLiteral("appType"), qint64(2));
         store.preferences().sync();
         tabivo::AppShell shell;
@@ -107,14 +91,14 @@ private slots:
 
         // The server keeps the name and pushes "updateTable"; the client then fetches every table.
         const QString hugeName(kHugeNameBytes, QLatin1Char('W'));
-        QCOMPARE(postControl(m_adminPort, "/admin/updateTable",
+        QCOMPARE(postControl(m_server.adminPort, "/admin/updateTable",
                              json({{"tableId", 1}, {"set", QJsonObject{{"name", hugeName}}}})),
                  200);
         QTRY_VERIFY_WITH_TIMEOUT(hasTableNamed(store, kHugeNameBytes), 120000);
         QVERIFY(clock.isValid());
 
         const QString renamed = QStringLiteral("Garlic Flatbread, renamed");
-        QCOMPARE(postControl(m_adminPort, "/admin/menuItemUpdate",
+        QCOMPARE(postControl(m_server.adminPort, "/admin/menuItemUpdate",
                              json({{"menuItemId", 101}, {"set", QJsonObject{{"name", renamed}}}})),
                  200);
         QTRY_VERIFY_WITH_TIMEOUT(hasMenuItemNamed(store, renamed), 120000);

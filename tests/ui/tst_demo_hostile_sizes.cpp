@@ -11,7 +11,6 @@
 #include "vantro15store.h"
 
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -97,9 +96,7 @@ class TestDemoHostileSizes : public QObject
     Q_OBJECT
 private:
     QTemporaryDir m_dir;
-    QProcess m_server;
-    quint16 m_port = 0;
-    quint16 m_adminPort = 0;
+    DemoServerProcess m_server;
 
     // Pushes one renamed menu item and waits until it is in the store and a frame is out; the
     // time since `clock` started.
@@ -107,7 +104,7 @@ private:
     {
         const QString renamed = QStringLiteral("Renamed %1").arg(itemId);
         const QByteArray item = menuItem(itemId, renamed.toUtf8());
-        if (postControl(m_adminPort, "/admin/menuItemUpdate", "{\"items\":[" + item + "]}") != 200)
+        if (postControl(m_server.adminPort, "/admin/menuItemUpdate", "{\"items\":[" + item + "]}") != 200)
             return -1;
         if (!QTest::qWaitFor([&] { return hasMenuItemNamed(store, renamed); }, 120000))
             return -1;
@@ -123,21 +120,8 @@ private:
 private slots:
     void initTestCase()
     {
-        m_port = freePort();
-        m_adminPort = freePort();
-        m_server.setProgram(QStringLiteral(DEMO_SERVER));
-        m_server.setArguments({QStringLiteral("--port"), QString::number(m_port), QStringLiteral("--admin-port"),
-                               QString::number(m_adminPort), QStringLiteral("--quiet")});
-        m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_server.start();
-        QVERIFY(m_server.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(acceptsConnections(m_port) && acceptsConnections(m_adminPort), 20000);
-    }
-    void cleanupTestCase()
-    {
-        m_server.terminate();
-        if (!m_server.waitForFinished(5000))
-            m_server.kill();
+        QVERIFY(m_server.start(QStringLiteral(DEMO_SERVER), {QStringLiteral("--quiet")}));
+        QTRY_VERIFY_WITH_TIMEOUT(m_server.listening(), 20000);
     }
 
     // The table map is shown when 100,000 tables arrive, then 10,000 menu items; after each the
@@ -145,7 +129,7 @@ private slots:
     void nextPushAnsweredPromptlyAfterLongLists()
     {
         Vantro15Store store(m_dir.filePath(QStringLiteral("tabivo.json")));
-        store.preferences().write(QStringLiteral("server"), QStringLiteral("127.0.0.1:%1").arg(m_port));
+        store.preferences().write(QStringLiteral("server"), QStringLiteral("127.0.0.1:%1").arg(m_server.port));
         store.preferences().write(QStringLiteral("appType"), qint64(2));
         store.preferences().sync();
         tabivo::AppShell shell;
@@ -178,14 +162,14 @@ private slots:
         QMetaObject::invokeMethod(power, "clicked");
         QTRY_VERIFY_WITH_TIMEOUT(findItem(window->contentItem(), QStringLiteral("TablePage")), 10000);
 
-        QCOMPARE(postControl(m_adminPort, "/admin/push", tablesPush(kTables)), 200);
+        QCOMPARE(postControl(m_server.adminPort, "/admin/push", tablesPush(kTables)), 200);
         QTRY_VERIFY_WITH_TIMEOUT(clock.isValid(), 120000);
         const qint64 afterTables = nextPushHandled(store, window, clock, 101);
         qInfo("next push handled and shown %lld ms after %d tables", afterTables, kTables);
         QVERIFY2(afterTables >= 0 && afterTables < kNextPushDeadlineMs, qPrintable(QString::number(afterTables)));
 
         clock.invalidate();
-        QCOMPARE(postControl(m_adminPort, "/admin/push", menuPush(kMenuItems)), 200);
+        QCOMPARE(postControl(m_server.adminPort, "/admin/push", menuPush(kMenuItems)), 200);
         QTRY_VERIFY_WITH_TIMEOUT(clock.isValid(), 120000);
         const qint64 afterMenu = nextPushHandled(store, window, clock, 100005);
         qInfo("next push handled and shown %lld ms after %d menu items", afterMenu, kMenuItems);
