@@ -6,6 +6,7 @@
 // rendered and what received timer events.
 //
 //   bench_idle [--seconds 60]
+#include "demo_server.h"
 #include "idle_device.h"
 
 #include <QCommandLineParser>
@@ -20,21 +21,6 @@
 namespace {
 
 constexpr double kGoalPercent = 1.0;
-
-QString startServer(QProcess &server)
-{
-    server.start(QCoreApplication::applicationDirPath() + "/tabivo-pos-demo",
-                 {"--port", "0", "--admin-port", "0", "--quiet", "--open-orders", "20", "--order-entries", "60"});
-    const QRegularExpression hubLine(QStringLiteral("hub (http://\\S+) control"));
-    QByteArray text;
-    while (server.waitForReadyRead(60000)) {
-        text += server.readAllStandardOutput();
-        const auto match = hubLine.match(QString::fromUtf8(text));
-        if (match.hasMatch())
-            return QUrl(match.captured(1)).authority();
-    }
-    return QString();
-}
 
 // The child: one device, its figures on standard output.
 int runChild(const QCommandLineParser &parser)
@@ -60,7 +46,7 @@ int runChild(const QCommandLineParser &parser)
 int runParent(const QCommandLineParser &parser)
 {
     QProcess server;
-    const QString address = startServer(server);
+    const QString address = tabivo::bench::startDemoServer(server, {"--open-orders", "20", "--order-entries", "60"});
     if (address.isEmpty()) {
         std::fprintf(stderr, "bench_idle: the demo server did not start\n");
         return 1;

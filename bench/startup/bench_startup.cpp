@@ -6,6 +6,7 @@
 //
 //   bench_startup [--rounds 7]
 #include "bare_window.h"
+#include "demo_server.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -62,21 +63,6 @@ void readMark(const QString &line, double spawnedAt, Timing &timing)
     if (parts.size() != 5 || !line.startsWith(QLatin1String("startup mark ")))
         return;
     timing.marks[parts[2]] = Mark{parts[3].toDouble() - spawnedAt, parts[4].toDouble()};
-}
-
-QString startServer(QProcess &server)
-{
-    server.start(QCoreApplication::applicationDirPath() + "/tabivo-pos-demo",
-                 {"--port", "0", "--admin-port", "0", "--quiet"});
-    const QRegularExpression hubLine(QStringLiteral("hub (http://\\S+) control"));
-    QByteArray text;
-    while (server.waitForReadyRead(60000)) {
-        text += server.readAllStandardOutput();
-        const auto match = hubLine.match(QString::fromUtf8(text));
-        if (match.hasMatch())
-            return QUrl(match.captured(1)).authority();
-    }
-    return QString();
 }
 
 QProcessEnvironment childEnvironment(const QString &configHome)
@@ -185,7 +171,7 @@ int main(int argc, char *argv[])
     const int rounds = parser.value("rounds").toInt();
 
     QProcess server;
-    const QString address = startServer(server);
+    const QString address = tabivo::bench::startDemoServer(server);
     QTemporaryDir configHome;
     if (address.isEmpty() || !writeOptions(configHome.path(), address)) {
         std::fprintf(stderr, "bench_startup: the demo server did not start\n");
