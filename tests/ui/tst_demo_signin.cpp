@@ -2,6 +2,7 @@
 // hub connection is up, and a PIN of the demo restaurant's staff signs in.
 #include "app_shell.h"
 #include "bell_sound.h"
+#include "demo_control.h"
 #include "haptics.h"
 #include "qml_registration.h"
 #include "recording_notification_service.h"
@@ -9,43 +10,21 @@
 #include "vantro15store.h"
 
 #include <QColor>
-#include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(TabivoPlugin)
 
-namespace {
-
-quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
-
-bool acceptsConnections(quint16 port)
-{
-    QTcpSocket socket;
-    socket.connectToHost(QHostAddress::LocalHost, port);
-    return socket.waitForConnected(200);
-}
-
-} // namespace
-
 class TestDemoSignIn : public QObject
 {
     Q_OBJECT
 private:
     QTemporaryDir m_dir;
-    QProcess m_server;
-    quint16 m_port = 0;
+    tabivo::demo::DemoServerProcess m_server;
 
     // Pages made by the page stack and the items of popups (under the window's overlay) are
     // reachable only through the visual tree, not through QObject children.
@@ -72,27 +51,15 @@ private:
 private slots:
     void initTestCase()
     {
-        m_port = freePort();
-        m_server.setProgram(QStringLiteral(DEMO_SERVER));
-        m_server.setArguments(
-            {QStringLiteral("--port"), QString::number(m_port), QStringLiteral("--admin-port"), QStringLiteral("0")});
-        m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_server.start();
-        QVERIFY(m_server.waitForStarted());
+        QVERIFY(m_server.start(QStringLiteral(DEMO_SERVER)));
         // The client retries a failed start only much later: let the server listen first.
-        QTRY_VERIFY_WITH_TIMEOUT(acceptsConnections(m_port), 20000);
-    }
-    void cleanupTestCase()
-    {
-        m_server.terminate();
-        if (!m_server.waitForFinished(5000))
-            m_server.kill();
+        QTRY_VERIFY_WITH_TIMEOUT(m_server.listening(), 20000);
     }
 
     void powerButtonTurnsGreenAndDemoPinSignsIn()
     {
         Vantro15Store store(m_dir.filePath(QStringLiteral("tabivo.json")));
-        store.preferences().write(QStringLiteral("server"), QStringLiteral("127.0.0.1:%1").arg(m_port));
+        store.preferences().write(QStringLiteral("server"), QStringLiteral("127.0.0.1:%1").arg(m_server.port));
         store.preferences().write(QStringLiteral("appType"), qint64(2));
         store.preferences().sync();
         tabivo::AppShell shell;

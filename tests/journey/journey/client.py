@@ -51,12 +51,21 @@ class Client:
 
     def _app_with_window(self):
         if self.process.poll() is not None:
-            raise AssertionError(f"the {self.name} client exited with {self.process.returncode}; see {self.log_path}")
+            raise AssertionError(f"the {self.name} client exited with {self.process.returncode}; "
+                                 f"the end of its log:\n{self.log_tail()}")
         app = tree.application_of_process(self.process.pid)
         if app is None:
             return None
         frames = [app.getChildAtIndex(i) for i in range(app.childCount)]
         return app if any(f is not None and f.name == "Tabivo" for f in frames) else None
+
+    def log_tail(self, lines=40):
+        # The work folder goes when the run ends, so a failure carries the log's end with it.
+        try:
+            with open(self.log_path, errors="replace") as log:
+                return "".join(log.readlines()[-lines:])
+        except OSError as error:
+            return f"(no log: {error})"
 
     def stop(self):
         if self.process and self.process.poll() is None:
