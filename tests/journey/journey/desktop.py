@@ -4,6 +4,8 @@ caller's own display or bus."""
 import os
 import random
 import signal
+import socket
+import struct
 import subprocess
 
 from .waiting import wait_until
@@ -16,6 +18,28 @@ def _read_line(stream, what):
     if not line:
         raise RuntimeError(f"{what} exited before it said where it is")
     return line.strip()
+
+
+def _accepts_x_clients(display):
+    """True when an X connection handshake succeeds on each socket a client library may try for
+    the display: the abstract one (when anything listens there) and the file."""
+    for address in ("\0/tmp/.X11-unix/X" + display, "/tmp/.X11-unix/X" + display):
+        try:
+            with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as connection:
+                connection.settimeout(5)
+                try:
+                    connection.connect(address)
+                except ConnectionRefusedError:
+                    if address.startswith("\0"):
+                        continue  # nobody there: the client goes on to the file
+                    raise
+                # Little-endian, protocol 11.0, no authorisation; the reply's first byte 1 is success.
+                connection.sendall(struct.pack("<cxHHHHxx", b"l", 11, 0, 0, 0))
+                if connection.recv(1) != b"\x01":
+                    return False
+        except OSError:
+            return False
+    return True
 
 
 class Desktop:
@@ -41,32 +65,28 @@ class Desktop:
         return process
 
     def _start_display(self):
-        # A display number of our own, picked at random from a range that desktops leave alone,
-        # so journeys run beside other X servers (and other journeys) on the machine. Only the
-        # lock file says whose display it is; a number someone else holds is tried again.
+        # A display number of our own, picked at random from a range that desktops leave alone.
+        # Xvfb writes the number to the pipe once it listens, or exits when the number is taken;
+        # it is ours only when a client's handshake then succeeds on both of its sockets (a
+        # lock or socket file seen on disk may be left from an earlier server). Without
+        # -noreset the server starts over whenever its last client leaves (the accessibility
+        # bus launcher, this handshake) and drops every client connecting meanwhile.
         for _ in range(10):
             display = str(random.randrange(200, 900))
-            xvfb = self._spawn(["Xvfb", ":" + display, "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
-                               "xvfb.log")
+            read_end, write_end = os.pipe()
             try:
-                wait_until(lambda: self._owns_display(xvfb, display) or xvfb.poll() is not None, 10,
-                           f"Xvfb on :{display}")
-            except AssertionError:
-                pass
-            if self._owns_display(xvfb, display):
+                xvfb = self._spawn(["Xvfb", ":" + display, "-displayfd", str(write_end), "-screen", "0",
+                                    "1280x800x24", "-nolisten", "tcp", "-noreset"], "xvfb.log",
+                               pass_fds=(write_end,))
+            finally:
+                os.close(write_end)
+            with os.fdopen(read_end) as answer:
+                said = answer.readline().strip()
+            if said == display and xvfb.poll() is None and _accepts_x_clients(display):
                 self.env["DISPLAY"] = ":" + display
                 return
             self._end(xvfb)
-        raise RuntimeError("no X display of our own after 10 tries")
-
-    @staticmethod
-    def _owns_display(xvfb, display):
-        try:
-            with open(f"/tmp/.X{display}-lock") as lock:
-                owner = int(lock.read().strip())
-        except (OSError, ValueError):
-            return False
-        return owner == xvfb.pid and xvfb.poll() is None and os.path.exists(f"/tmp/.X11-unix/X{display}")
+        raise RuntimeError("no X display of our own after 10 tries (see xvfb.log)")
 
     def _end(self, process):
         if process.poll() is None:
