@@ -2,8 +2,8 @@
 // size, the placeholder, and a changed item losing its decoded pictures.
 #include "console_capture.h"
 #include "menu_pictures.h"
-#include "picture_buffer.h"
 #include "menu_test_data.h"
+#include "picture_buffer.h"
 
 #include <QBuffer>
 #include <QQuickTextureFactory>
