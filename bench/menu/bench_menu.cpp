@@ -146,6 +146,10 @@ int main(int argc, char **argv)
         nextFrame(window);
         opening << timer.nsecsElapsed() / 1e6;
     }
+    std::printf("(a) each group in turn:");
+    for (const double ms : std::as_const(opening))
+        std::printf(" %.1f", ms);
+    std::printf(" ms\n");
     std::sort(opening.begin(), opening.end());
     std::sort(modelChange.begin(), modelChange.end());
     std::printf("(a) group of 60 opened to the first frame with its pictures: median %.1f ms, worst %.1f ms "
