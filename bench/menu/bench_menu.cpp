@@ -39,11 +39,13 @@ Window {
     GridMenus { id: grid; objectName: "grid"; anchors.fill: parent; items: dishes }
 })";
 
-// The pictures of the grid's delegates: (shown in the viewport, ready, decoded bytes).
+// The pictures of the grid's delegates: those shown in the viewport (ready or not, and their
+// bytes at display size) and those of every live delegate (decoded bytes).
 struct Pictures
 {
     int visible = 0;
     int visibleReady = 0;
+    qint64 visibleDisplayBytes = 0;
     int live = 0;
     qint64 liveBytes = 0;
 };
@@ -60,6 +62,7 @@ void collect(QQuickItem *item, const QRectF &viewport, QQuickItem *content, Pict
                                         * child->property("implicitHeight").toDouble() * 4);
             if (box.intersects(viewport)) {
                 ++out.visible;
+                out.visibleDisplayBytes += qint64(child->width() * child->height() * 4);
                 out.visibleReady += ready ? 1 : 0;
             }
         }
@@ -80,8 +83,10 @@ void waitFor(const std::function<bool()> &done, int timeoutMs = 20000)
 {
     QElapsedTimer timer;
     timer.start();
-    while (!done() && timer.elapsed() < timeoutMs)
+    while (!done() && timer.elapsed() < timeoutMs) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // The next frame the window puts out, waited for.
@@ -141,6 +146,10 @@ int main(int argc, char **argv)
         nextFrame(window);
         opening << timer.nsecsElapsed() / 1e6;
     }
+    std::printf("(a) each group in turn:");
+    for (const double ms : std::as_const(opening))
+        std::printf(" %.1f", ms);
+    std::printf(" ms\n");
     std::sort(opening.begin(), opening.end());
     std::sort(modelChange.begin(), modelChange.end());
     std::printf("(a) group of 60 opened to the first frame with its pictures: median %.1f ms, worst %.1f ms "
@@ -171,18 +180,22 @@ int main(int argc, char **argv)
         return p.visibleReady == p.visible;
     });
     auto *pictureFeed = engine.singletonInstance<QObject *>(qmlTypeId("Tabivo.Core", 1, 0, "MenuPictures"));
-    qint64 cached = 0;
-    qint64 cacheOnly = 0;
-    QMetaObject::invokeMethod(pictureFeed, "cachedBytes", Q_RETURN_ARG(qint64, cached));
-    QMetaObject::invokeMethod(pictureFeed, "cacheOnlyBytes", Q_RETURN_ARG(qint64, cacheOnly));
+    const auto count = [pictureFeed](const char *method) {
+        qint64 value = 0;
+        QMetaObject::invokeMethod(pictureFeed, method, Q_RETURN_ARG(qint64, value));
+        return value;
+    };
+    int decodedCount = 0;
+    QMetaObject::invokeMethod(pictureFeed, "decodedCount", Q_RETURN_ARG(int, decodedCount));
+    const qint64 decoded = count("decodedBytes");
     const Pictures held = pictures(grid);
-    const double tile = 120.0 * 120.0 * 4;
-    const double budget = held.visible * tile * 2;
-    // Cache entries that a live delegate shows share its pixels; only the rest is memory of its own.
-    std::printf("(c) decoded pictures: %d live delegates hold %.2f MB; the provider cache %.2f MB, of which "
-                "%.2f MB no view shares; %d pictures on screen, budget (on screen + one screen ahead, "
-                "120 x 120) %.2f MB: live %.2fx, live + cache-only %.2fx, live + whole cache at most %.2fx\n",
-                held.live, held.liveBytes / 1e6, cached / 1e6, cacheOnly / 1e6, held.visible, budget / 1e6,
-                held.liveBytes / budget, (held.liveBytes + cacheOnly) / budget, (held.liveBytes + cached) / budget);
+    // On screen plus one screen of look-ahead, at the size the pictures are shown.
+    const double goal = 2.0 * double(held.visibleDisplayBytes);
+    std::printf("(c) decoded pictures held in total (any holder): %d pictures, %.2f MB; goal (%d on screen + "
+                "one screen ahead, at display size) %.2f MB: %.2fx\n"
+                "    of which %d live delegates show %.2f MB; the provider cache lists %.2f MB, %.2f MB of it "
+                "held by the cache alone\n",
+                decodedCount, decoded / 1e6, held.visible, goal / 1e6, decoded / goal, held.live, held.liveBytes / 1e6,
+                count("cachedBytes") / 1e6, count("cacheOnlyBytes") / 1e6);
     return 0;
 }

@@ -36,7 +36,8 @@ QtObject {
         const a = from.mapToItem(overlay, 0, 0, from.width, from.height)
         const b = target.mapToItem(overlay, 0, 0, target.width, target.height)
         flyer = flyerComponent.createObject(overlay, { itemId: itemId, x: a.x, y: a.y, width: a.width,
-                                                       height: a.height, to: b })
+                                                       height: a.height, to: b,
+                                                       decodeSize: Qt.size(b.width, b.height) })
     }
     function land() {
         if (flyer)

@@ -9,13 +9,16 @@ Item {
     id: box
     property var itemId
     property bool outOfStock: false
+    // The size the picture is decoded at: the box's own, unless set. A picture that grows in an
+    // animation asks for its final size once instead of a new decoding every frame.
+    property size decodeSize: Qt.size(width, height)
 
     clip: true
     Image {
         objectName: "picture"
         anchors.fill: parent
         source: box.itemId === undefined ? "" : MenuPictures.url(box.itemId, MenuPictures.revision)
-        sourceSize { width: box.width; height: box.height }
+        sourceSize { width: box.decodeSize.width; height: box.decodeSize.height }
         fillMode: Image.PreserveAspectCrop
         // The provider keeps its own cache by id and size; a second one here would double it.
         cache: false

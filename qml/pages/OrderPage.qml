@@ -1,17 +1,14 @@
 // The order page ("/order"): the layout, cart and connection switches, the menu-group bar, and
 // beside each other the menu of the chosen group (picture grid, or a plain list that adds at
 // once) and the cart panel.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Tabivo.Core
 import "../components"
-import "../menu"
-import "../cart"
 import "../components/Icons.js" as Icons
-import "../menu/MenuFlows.js" as MenuFlows
-import "../order/MessageBars.js" as MessageBars
 
 Page {
     id: page
@@ -24,6 +21,17 @@ Page {
     // than its lines and send button need; a phone has no room for both, so there the cart takes
     // the row while it is shown.
     readonly property real cartWidth: mobile ? width : Math.max(360, Math.round(width / 3))
+    // The menu view of the moment. The views come from files of their own: on Qt 6.4 a Loader
+    // refuses the components of a file whose components are bound to it.
+    readonly property url menuView: Store.selectMenuGroupId === undefined ? Qt.resolvedUrl("../menu/MenuProgress.qml")
+                                    : Store.isShowGrid ? Qt.resolvedUrl("../menu/GridMenus.qml")
+                                    : Qt.resolvedUrl("../menu/PlainMenuList.qml")
+    onMenuViewChanged: showMenuView()
+    Component.onCompleted: showMenuView()
+
+    function showMenuView() {
+        menuArea.setSource(menuView, Store.selectMenuGroupId === undefined ? {} : { items: groupItems })
+    }
 
     header: ToolBar {
         // The style's bar colour and its white icons fade on a light page under the software
@@ -129,8 +137,6 @@ Page {
                 // Hidden under the cart on a phone: nothing to keep alive there.
                 active: width > 0
                 visible: active
-                sourceComponent: Store.selectMenuGroupId === undefined ? waiting
-                                 : Store.isShowGrid ? pictureGrid : plainList
             }
             Loader {
                 id: cartPanel
@@ -139,67 +145,13 @@ Page {
                 width: Math.min(page.cartWidth, body.width)
                 visible: Store.isShowCart
                 active: visible
-                sourceComponent: CartList {
-                    // Side by side with the menu: leaving the cart leaves nothing.
-                    posMode: true
-                    onMessage: (text, duration, actionText, action) =>
-                               MessageBars.show(Overlay.overlay, text, duration, actionText, action)
-                }
+                source: "OrderCartPanel.qml"
             }
             Rectangle {
                 visible: cartPanel.visible && menuArea.visible
                 anchors { right: cartPanel.left; top: parent.top; bottom: parent.bottom }
                 width: 1
                 color: "#9E9E9E"
-            }
-        }
-    }
-
-    Component {
-        id: waiting
-        Item {
-            BusyIndicator {
-                objectName: "menuProgress"
-                anchors.centerIn: parent
-                running: true
-            }
-        }
-    }
-    Component {
-        id: pictureGrid
-        GridMenus { items: groupItems }
-    }
-    Component {
-        id: plainList
-        ListView {
-            id: list
-            objectName: "plainMenuList"
-            clip: true
-            model: groupItems
-            ScrollBar.vertical: ScrollBar {}
-            delegate: ItemDelegate {
-                id: row
-                required property var menuItemId
-                required property string defaultName
-                required property string priceText
-                required property string accessibleDescription
-                objectName: "plainRow_" + menuItemId
-                width: ListView.view.width
-                Accessible.role: Accessible.Button
-                Accessible.name: defaultName + ", " + priceText
-                Accessible.description: accessibleDescription
-                Accessible.onPressAction: clicked()
-                contentItem: RowLayout {
-                    Label {
-                        objectName: "plainName"
-                        Layout.fillWidth: true
-                        text: row.defaultName
-                        elide: Text.ElideRight
-                    }
-                    Label { text: row.priceText }
-                }
-                // Straight into the cart with quantity 1: no item details, no stock check.
-                onClicked: MenuFlows.buttonAddToCartEvent(list, menuItemId, 1.0)
             }
         }
     }

@@ -3,6 +3,7 @@
 // levels into the cart with their modifiers in order.
 #include "app_shell.h"
 #include "bell_sound.h"
+#include "demo_control.h"
 #include "haptics.h"
 #include "modifier_slots.h"
 #include "qml_registration.h"
@@ -11,13 +12,10 @@
 #include "vantro15store.h"
 
 #include <QDebug>
-#include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -25,20 +23,6 @@
 Q_IMPORT_QML_PLUGIN(TabivoPlugin)
 
 namespace {
-
-quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
-
-bool acceptsConnections(quint16 port)
-{
-    QTcpSocket socket;
-    socket.connectToHost(QHostAddress::LocalHost, port);
-    return socket.waitForConnected(200);
-}
 
 QQuickItem *findItem(QQuickItem *root, const QString &name)
 {
@@ -76,8 +60,7 @@ class TestDemoMenu : public QObject
     Q_OBJECT
 private:
     QTemporaryDir m_dir;
-    QProcess m_server;
-    quint16 m_port = 0;
+    tabivo::demo::DemoServerProcess m_server;
     std::unique_ptr<Vantro15Store> m_store;
     tabivo::AppShell m_shell;
     tabivo::RecordingNotificationService m_notifications;
@@ -125,17 +108,11 @@ private:
 private slots:
     void initTestCase()
     {
-        m_port = freePort();
-        m_server.setProgram(QStringLiteral(DEMO_SERVER));
-        m_server.setArguments(
-            {QStringLiteral("--port"), QString::number(m_port), QStringLiteral("--admin-port"), QStringLiteral("0")});
-        m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_server.start();
-        QVERIFY(m_server.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(acceptsConnections(m_port), 20000);
+        QVERIFY(m_server.start(QStringLiteral(DEMO_SERVER)));
+        QTRY_VERIFY_WITH_TIMEOUT(m_server.listening(), 20000);
 
         m_store = std::make_unique<Vantro15Store>(m_dir.filePath(QStringLiteral("tabivo.json")));
-        m_store->preferences().write(QStringLiteral("server"), QStringLiteral("127.0.0.1:%1").arg(m_port));
+        m_store->preferences().write(QStringLiteral("server"), QStringLiteral("127.0.0.1:%1").arg(m_server.port));
         m_store->preferences().write(QStringLiteral("appType"), qint64(2));
         m_store->preferences().sync();
         m_services = std::make_unique<tabivo::ScreenServices>(*m_store, m_notifications, m_haptics, m_bell);
@@ -157,13 +134,7 @@ private slots:
                                   Q_ARG(QVariant, QVariant()));
         QTRY_VERIFY(item(QStringLiteral("OrderPage")));
     }
-    void cleanupTestCase()
-    {
-        m_engine.reset();
-        m_server.terminate();
-        if (!m_server.waitForFinished(5000))
-            m_server.kill();
-    }
+    void cleanupTestCase() { m_engine.reset(); }
     void init() { m_store->clearTable(); }
 
     // The first group's dishes with their pictures decoded at the box size, and the out-of-stock

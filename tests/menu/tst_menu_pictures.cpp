@@ -3,6 +3,7 @@
 #include "console_capture.h"
 #include "menu_pictures.h"
 #include "menu_test_data.h"
+#include "picture_buffer.h"
 
 #include <QBuffer>
 #include <QQuickTextureFactory>
@@ -12,6 +13,7 @@
 
 using tabivo::menu::MenuPictureProvider;
 using tabivo::menu::MenuPictures;
+using tabivo::menu::PictureBuffer;
 using tabivo::menu::PictureLibrary;
 
 namespace {
@@ -127,6 +129,37 @@ private slots:
         QCOMPARE(library.cacheOnlyBytes(), qsizetype(2 * 100 * 100 * 4));
         QCOMPARE(library.cachedBytes(), qsizetype(3 * 100 * 100 * 4));
         QVERIFY(!shown.isNull());
+    }
+
+    // The limit holds the moment the last view lets pictures go, not only at the next decoding;
+    // and every decoded picture counts until its last holder lets go, listed or not.
+    void picturesLetGoFitTheLimitAtOnce()
+    {
+        const qint64 before = PictureBuffer::bytesAlive();
+        constexpr qsizetype picture = 100 * 100 * 4;
+        auto library = std::make_unique<PictureLibrary>();
+        QList<tabivo::MenuItem> items;
+        for (int id = 1; id <= 4; ++id)
+            items << itemWith(id, pngOf({100, 100}));
+        library->update(items);
+        library->setCacheLimit(picture);
+        QList<QImage> shown;
+        for (int id = 1; id <= 4; ++id)
+            shown << library->load(id, {100, 100});
+        QCOMPARE(library->cacheOnlyBytes(), 0);
+        QCOMPARE(PictureBuffer::bytesAlive() - before, 4 * picture);
+        shown.clear();
+        QCOMPARE(library->cacheOnlyBytes(), picture);
+        QCOMPARE(library->cachedCount(), 1);
+        QCOMPARE(PictureBuffer::bytesAlive() - before, picture);
+        // Dropped from the list while a view still shows it: counted until the view lets go.
+        const QImage kept = library->load(4, {100, 100});
+        library->update({});
+        QCOMPARE(library->cachedCount(), 0);
+        QCOMPARE(PictureBuffer::bytesAlive() - before, picture);
+        library.reset();
+        QCOMPARE(kept.pixel(0, 0), QColor(Qt::darkGreen).rgb());
+        QCOMPARE(PictureBuffer::bytesAlive() - before, picture);
     }
 
     // Bytes that are no picture show the placeholder, with one line saying so.

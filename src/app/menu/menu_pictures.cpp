@@ -1,5 +1,6 @@
 #include "menu_pictures.h"
 
+#include "picture_buffer.h"
 #include "vantro15store.h"
 
 #include <QQuickTextureFactory>
@@ -81,6 +82,16 @@ void MenuPictures::takeMenu()
 QString MenuPictures::url(qint64 itemId, int) const
 {
     return QStringLiteral("image://menu/%1/%2").arg(itemId).arg(m_library->revision(itemId));
+}
+
+qint64 MenuPictures::decodedBytes() const
+{
+    return PictureBuffer::bytesAlive();
+}
+
+int MenuPictures::decodedCount() const
+{
+    return PictureBuffer::picturesAlive();
 }
 
 MenuPictureProvider *MenuPictures::createProvider() const

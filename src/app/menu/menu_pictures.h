@@ -47,6 +47,9 @@ public:
     Q_INVOKABLE qint64 cachedBytes() const { return m_library->cachedBytes(); }
     Q_INVOKABLE qint64 cacheOnlyBytes() const { return m_library->cacheOnlyBytes(); }
     Q_INVOKABLE int cachedCount() const { return m_library->cachedCount(); }
+    // Every decoded menu picture alive in the process, whoever holds it, in bytes and in number.
+    Q_INVOKABLE qint64 decodedBytes() const;
+    Q_INVOKABLE int decodedCount() const;
 
     // A provider for one engine (the engine owns it), serving this object's pictures.
     MenuPictureProvider *createProvider() const;

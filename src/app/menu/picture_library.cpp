@@ -1,6 +1,7 @@
 #include "picture_library.h"
 
 #include "console.h"
+#include "picture_shelf.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -34,130 +35,134 @@ QString PictureKey::text() const
     return QStringLiteral("%1/%2/%3x%4").arg(itemId).arg(revision).arg(size.width()).arg(size.height());
 }
 
+PictureLibrary::PictureLibrary() : m_shelf(std::make_shared<PictureShelf>())
+{
+    m_shelf->limit = defaultCacheBytes;
+}
+
+PictureLibrary::~PictureLibrary()
+{
+    // Pictures still shown somewhere are freed when their last image goes.
+    QMutexLocker locker(&m_shelf->lock);
+    const QList<PictureBuffer *> listed = m_shelf->pictures.values();
+    for (PictureBuffer *buffer : listed)
+        m_shelf->unlist(buffer);
+}
+
 bool PictureLibrary::update(const QList<MenuItem> &items)
 {
-    QMutexLocker locker(&m_lock);
+    QMutexLocker locker(&m_shelf->lock);
+    auto &sources = m_shelf->sources;
     QHash<qint64, std::pair<QByteArray, int>> next;
     bool changed = false;
     for (const MenuItem &item : items) {
         if (!item.mMenuItemID)
             continue;
         const qint64 id = *item.mMenuItemID;
-        const auto held = m_sources.constFind(id);
+        const auto held = sources.constFind(id);
         // Bytes shared with the previous menu are the same picture without comparing them.
-        const bool same = held != m_sources.cend()
+        const bool same = held != sources.cend()
             && (held->first.constData() == item.mLargeMenuImage.constData() || held->first == item.mLargeMenuImage);
         if (same) {
             next.insert(id, *held);
             continue;
         }
-        if (held != m_sources.cend())
+        if (held != sources.cend())
             dropItem(id);
-        next.insert(id, {item.mLargeMenuImage, m_nextRevision++});
+        next.insert(id, {item.mLargeMenuImage, m_shelf->nextRevision++});
         changed = true;
     }
-    for (auto it = m_sources.cbegin(); it != m_sources.cend(); ++it) {
+    for (auto it = sources.cbegin(); it != sources.cend(); ++it) {
         if (!next.contains(it.key())) {
             dropItem(it.key());
             changed = true;
         }
     }
-    m_sources = std::move(next);
+    sources = std::move(next);
     return changed;
 }
 
 void PictureLibrary::dropItem(qint64 itemId)
 {
     const QString prefix = QString::number(itemId) + u'/';
-    m_cache.removeIf([&prefix](const auto &entry) { return entry.key().startsWith(prefix); });
+    QList<PictureBuffer *> dropped;
+    for (PictureBuffer *buffer : std::as_const(m_shelf->pictures)) {
+        if (buffer->key.startsWith(prefix))
+            dropped << buffer;
+    }
+    for (PictureBuffer *buffer : std::as_const(dropped))
+        m_shelf->unlist(buffer);
 }
 
 std::optional<std::pair<QByteArray, int>> PictureLibrary::source(qint64 itemId) const
 {
-    QMutexLocker locker(&m_lock);
-    const auto held = m_sources.constFind(itemId);
-    if (held == m_sources.cend())
+    QMutexLocker locker(&m_shelf->lock);
+    const auto held = m_shelf->sources.constFind(itemId);
+    if (held == m_shelf->sources.cend())
         return std::nullopt;
     return *held;
 }
 
 int PictureLibrary::revision(qint64 itemId) const
 {
-    QMutexLocker locker(&m_lock);
-    return m_sources.value(itemId).second;
+    QMutexLocker locker(&m_shelf->lock);
+    return m_shelf->sources.value(itemId).second;
 }
 
 std::optional<QImage> PictureLibrary::cached(const PictureKey &key) const
 {
-    QMutexLocker locker(&m_lock);
-    const auto found = m_cache.find(key.text());
-    if (found == m_cache.end())
+    QMutexLocker locker(&m_shelf->lock);
+    PictureBuffer *buffer = m_shelf->pictures.value(key.text());
+    if (!buffer)
         return std::nullopt;
-    found->lastUse = ++m_useClock;
-    return found->image;
+    return m_shelf->hand(buffer);
 }
 
-void PictureLibrary::insert(const PictureKey &key, const QImage &image)
+QImage PictureLibrary::insert(const PictureKey &key, const QImage &image)
 {
-    QMutexLocker locker(&m_lock);
-    // A revision that has been replaced meanwhile is not worth keeping.
-    const auto held = m_sources.constFind(key.itemId);
-    if (held == m_sources.cend() || held->second != key.revision)
-        return;
-    const QString text = key.text();
-    m_cache.insert(text, {image, ++m_useClock});
-    trim(text);
-}
-
-void PictureLibrary::trim(const QString &kept)
-{
-    qsizetype alone = m_cache.value(kept).image.sizeInBytes();
-    for (auto it = m_cache.cbegin(); it != m_cache.cend(); ++it) {
-        if (it.key() != kept && it->image.isDetached())
-            alone += it->image.sizeInBytes();
+    if (image.isNull())
+        return image;
+    PictureBuffer *buffer = PictureBuffer::copyOf(image);
+    buffer->shelf = m_shelf;
+    buffer->key = key.text();
+    QMutexLocker locker(&m_shelf->lock);
+    QImage shown = m_shelf->hand(buffer);
+    // A revision that has been replaced meanwhile is not worth keeping, nor a second decoding of
+    // a picture that another thread listed first.
+    const auto held = m_shelf->sources.constFind(key.itemId);
+    if (held != m_shelf->sources.cend() && held->second == key.revision && !m_shelf->pictures.contains(buffer->key)) {
+        buffer->listed = true;
+        m_shelf->pictures.insert(buffer->key, buffer);
     }
-    while (alone > m_limit) {
-        auto oldest = m_cache.end();
-        for (auto it = m_cache.begin(); it != m_cache.end(); ++it) {
-            if (it.key() != kept && it->image.isDetached()
-                && (oldest == m_cache.end() || it->lastUse < oldest->lastUse))
-                oldest = it;
-        }
-        if (oldest == m_cache.end())
-            return;
-        alone -= oldest->image.sizeInBytes();
-        m_cache.erase(oldest);
-    }
+    return shown;
 }
 
 void PictureLibrary::setCacheLimit(qsizetype bytes)
 {
-    QMutexLocker locker(&m_lock);
-    m_limit = bytes;
+    QMutexLocker locker(&m_shelf->lock);
+    m_shelf->limit = bytes;
+    m_shelf->trim();
 }
 
 qsizetype PictureLibrary::cachedBytes() const
 {
-    QMutexLocker locker(&m_lock);
+    QMutexLocker locker(&m_shelf->lock);
     qsizetype bytes = 0;
-    for (const Held &held : std::as_const(m_cache))
-        bytes += held.image.sizeInBytes();
+    for (const PictureBuffer *buffer : std::as_const(m_shelf->pictures))
+        bytes += buffer->bytes;
     return bytes;
 }
 
 qsizetype PictureLibrary::cacheOnlyBytes() const
 {
-    QMutexLocker locker(&m_lock);
-    qsizetype bytes = 0;
-    for (const Held &held : std::as_const(m_cache))
-        bytes += held.image.isDetached() ? held.image.sizeInBytes() : 0;
-    return bytes;
+    QMutexLocker locker(&m_shelf->lock);
+    return m_shelf->keptBytes;
 }
 
 int PictureLibrary::cachedCount() const
 {
-    QMutexLocker locker(&m_lock);
-    return int(m_cache.size());
+    QMutexLocker locker(&m_shelf->lock);
+    return int(m_shelf->pictures.size());
 }
 
 QImage PictureLibrary::decode(const QByteArray &bytes, const QSize &size)
@@ -191,8 +196,7 @@ QImage PictureLibrary::load(qint64 itemId, const QSize &size)
             printLine(QStringLiteral("menu picture of item %1 cannot be decoded; showing the placeholder").arg(itemId));
         image = placeholder(size);
     }
-    insert(key, image);
-    return image;
+    return insert(key, image);
 }
 
 } // namespace tabivo::menu

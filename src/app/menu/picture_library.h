@@ -1,19 +1,19 @@
 // The menu's pictures for the image provider: the encoded bytes of each item (with a revision that
 // changes when an item's picture does) and the decoded pictures by item, revision and size. A
-// picture that a view still shows shares its pixels with the cache and costs nothing more; the
-// others (pictures no view holds any longer) are kept up to a byte limit, the least recently used
-// dropped first, so decoded pictures stay near what is on screen and in the views' look-ahead.
-// Shared between the UI thread, which feeds it from the store, and the decoding threads; every
-// member takes the lock.
+// picture that some view still shows is found again at no cost (the views share its pixels);
+// when the last view lets a picture go, it stays only while the pictures no view holds fit a byte
+// limit, the least recently used dropped first. The limit holds at every moment, so decoded
+// pictures stay at what is on screen and in the views' look-ahead.
+// Shared between the UI thread, which feeds it from the store, the decoding threads and whichever
+// thread lets a picture go; every member takes the shelf's lock.
 #pragma once
 
 #include "menu_item.h"
 
-#include <QHash>
 #include <QImage>
-#include <QMutex>
 #include <QSize>
 
+#include <memory>
 #include <optional>
 
 namespace tabivo::menu {
@@ -26,9 +26,16 @@ struct PictureKey
     QString text() const;
 };
 
+struct PictureShelf;
+
 class PictureLibrary
 {
 public:
+    PictureLibrary();
+    ~PictureLibrary();
+    PictureLibrary(const PictureLibrary &) = delete;
+    PictureLibrary &operator=(const PictureLibrary &) = delete;
+
     // About one grid tile of pictures that no view holds: the grids keep their own look-ahead.
     static constexpr qsizetype defaultCacheBytes = 64 * 1024;
 
@@ -41,10 +48,12 @@ public:
     int revision(qint64 itemId) const;
 
     std::optional<QImage> cached(const PictureKey &key) const;
-    void insert(const PictureKey &key, const QImage &image);
+    // Keeps the picture (unless the item's revision moved on) and returns it, counted among the
+    // decoded pictures.
+    QImage insert(const PictureKey &key, const QImage &image);
     // The limit for the pictures that only the cache holds.
     void setCacheLimit(qsizetype bytes);
-    // Every decoded picture the cache holds, and those that only the cache holds.
+    // Every decoded picture the cache lists, and those that only the cache holds.
     qsizetype cachedBytes() const;
     qsizetype cacheOnlyBytes() const;
     int cachedCount() const;
@@ -57,22 +66,9 @@ public:
     QImage load(qint64 itemId, const QSize &size);
 
 private:
-    struct Held
-    {
-        QImage image;
-        quint64 lastUse = 0;
-    };
     void dropItem(qint64 itemId);
-    // Drops the least recently used pictures that nobody else holds until they fit the limit;
-    // `kept` stays (the caller is about to hand it out).
-    void trim(const QString &kept);
 
-    mutable QMutex m_lock;
-    QHash<qint64, std::pair<QByteArray, int>> m_sources;
-    int m_nextRevision = 1;
-    mutable QHash<QString, Held> m_cache;
-    mutable quint64 m_useClock = 0;
-    qsizetype m_limit = defaultCacheBytes;
+    std::shared_ptr<PictureShelf> m_shelf;
 };
 
 } // namespace tabivo::menu

@@ -38,6 +38,14 @@ Item {
             tryVerify(() => (found = Finders.find(root, name) || findChild(root.parent, name)) !== null, 3000, "no " + name)
             return found
         }
+        // The dialog's picture decoded (a dish opened again is decoded again once the cache has let
+        // it go, behind whatever the grid asked for first).
+        function detailsPictureReady() {
+            tryVerify(() => {
+                const shown = Finders.find(find("itemDetailsDialog").contentItem, "picture")
+                return shown !== null && shown.status === Image.Ready
+            }, 5000, "details picture")
+        }
         function closeAll() {
             for (const name of ["modifierDialog", "itemDetailsDialog"]) {
                 const open = findChild(root.parent, name)
@@ -86,12 +94,12 @@ Item {
             const tile = find("menuTile_101")
             wait(300) // the page settles (on a phone its menu area appears once laid out)
             mouseClick(tile)
-            find("itemDetailsDialog")
+            detailsPictureReady()
             shot("details-staff")
             closeAll()
             Store.changeAppType(0)
             mouseClick(find("menuTile_101"))
-            find("itemDetailsDialog")
+            detailsPictureReady()
             shot("details-kiosk")
             closeAll()
             Store.changeAppType(2)

@@ -1,0 +1,13 @@
+// The cart beside the menu on the order page; its messages show over the whole window.
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import "../cart"
+import "../order/MessageBars.js" as MessageBars
+
+CartList {
+    // Side by side with the menu: leaving the cart leaves nothing.
+    posMode: true
+    onMessage: (text, duration, actionText, action) =>
+               MessageBars.show(Overlay.overlay, text, duration, actionText, action)
+}
