@@ -3,7 +3,6 @@
 // vertical group bar beside the main column (1 : 5).
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Tabivo.Core
 import "../cart"

@@ -26,6 +26,8 @@ Page {
     readonly property bool dark: Material.theme === Material.Dark
     readonly property bool waiting: !takeAway && kiosk && table.known && !table.opened
     readonly property bool showMenu: takeAway || (table.known && !waiting)
+    // The application item above the page stack (untyped: reached by what it offers).
+    readonly property var app: StackView.view ? StackView.view.parent : null
 
     // The button bar's table tag and customer count buttons open the table dialogs.
     signal tableTagRequested()
@@ -61,9 +63,8 @@ Page {
     }
     // A sent line of the cart shows its item's details.
     function openItemDetails() {
-        const app = page.StackView.view ? page.StackView.view.parent : null
-        if (app && app.navigate)
-            app.navigate("/itemDetail")
+        if (page.app && page.app.navigate)
+            page.app.navigate("/itemDetail")
     }
     function backAction() {
         if (takeAway) {
