@@ -543,7 +543,6 @@ signals:
     void useCustomerCountChanged();
 
 public:
-
     // ---- Current-order sync (store_ordersync.cpp) ----
     // Requests; the POS server answers with "orderList" or "currentOrder".
     QCoro::Task<void> getCurrentOrders(bool flag);
