@@ -57,21 +57,11 @@ check_qml() {
     return
   fi
   "$build/bin/tabivo-qmltypes" "$build/qml" >/dev/null
-  local files pending
-  # Screens that arrived before the check and are still to be made clean are listed in
-  # scripts/qmllint-pending.txt: they are linted and reported, but only the others fail the
-  # check. Take a file off the list once it is clean; never add one.
-  mapfile -t files < <({ git ls-files -- 'qml/*.qml'; git ls-files --others --exclude-standard -- 'qml/*.qml'; } |
-    grep -vxF -f scripts/qmllint-pending.txt)
-  mapfile -t pending < <(grep -v '^#' scripts/qmllint-pending.txt)
+  local files
+  mapfile -t files < <({ git ls-files -- 'qml/*.qml'; git ls-files --others --exclude-standard -- 'qml/*.qml'; })
   if ! "$QMLLINT" -I "$build/qml" "${QMLLINT_FATAL[@]}" "${files[@]}"; then
     echo "lint: qmllint found problems in qml/" >&2
     failed=1
-  fi
-  local report
-  if ! report=$("$QMLLINT" -I "$build/qml" "${QMLLINT_FATAL[@]}" "${pending[@]}" 2>&1); then
-    echo "lint: ${#pending[@]} QML files still to be made clean (scripts/qmllint-pending.txt):" \
-      "$(grep -c '^Warning' <<<"$report") warnings" >&2
   fi
 }
 

@@ -96,11 +96,42 @@ double actionWithRowsModel(Vantro15Store &store, int round)
     return clock.nsecsElapsed() / 1e6;
 }
 
-// Milliseconds from the action (none: a repaint only) to the end of the next frame.
-double actionToFrame(Vantro15Store &store, QQuickWindow &window, int round, bool change = true)
+// One frame after an action: milliseconds from the action to the window's update request (the
+// platform's idle wait before it draws, 5 ms by default, QT_QPA_UPDATE_IDLE_TIME) and from there
+// to the end of the frame (polish, sync, render, flush).
+struct FrameTimes
+{
+    double toRequest = 0;
+    double total = 0;
+    double drawing() const { return total - toRequest; }
+};
+
+// Notes when the window receives its update request.
+class UpdateRequestClock : public QObject
+{
+public:
+    explicit UpdateRequestClock(const QElapsedTimer &clock) : m_clock(clock) {}
+    double atMs = -1;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::UpdateRequest && atMs < 0)
+            atMs = m_clock.nsecsElapsed() / 1e6;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    const QElapsedTimer &m_clock;
+};
+
+// The times from the action (none: a repaint only) to the end of the next frame.
+FrameTimes actionToFrame(Vantro15Store &store, QQuickWindow &window, int round, bool change = true)
 {
     QEventLoop loop;
     QElapsedTimer clock;
+    UpdateRequestClock request(clock);
+    window.installEventFilter(&request);
     const auto done = QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
     QTimer::singleShot(2000, &loop, &QEventLoop::quit);
     clock.start();
@@ -109,9 +140,28 @@ double actionToFrame(Vantro15Store &store, QQuickWindow &window, int round, bool
     else
         window.update();
     loop.exec();
-    const double ms = clock.nsecsElapsed() / 1e6;
+    FrameTimes times;
+    times.total = clock.nsecsElapsed() / 1e6;
+    times.toRequest = std::max(0.0, request.atMs);
     QObject::disconnect(done);
-    return ms;
+    window.removeEventFilter(&request);
+    return times;
+}
+
+struct Medians
+{
+    double total, toRequest, drawing;
+};
+
+Medians mediansOf(const std::vector<FrameTimes> &frames)
+{
+    std::vector<double> total, toRequest, drawing;
+    for (const FrameTimes &frame : frames) {
+        total.push_back(frame.total);
+        toRequest.push_back(frame.toRequest);
+        drawing.push_back(frame.drawing());
+    }
+    return {median(total), median(toRequest), median(drawing)};
 }
 
 } // namespace
@@ -159,7 +209,7 @@ int main(int argc, char **argv)
     for (int i = 0; i < 5; ++i) // the first frames lay out every delegate
         actionToFrame(store, window, i);
 
-    std::vector<double> framed, unchanged;
+    std::vector<FrameTimes> framed, unchanged;
     for (int round = 0; round < kRounds; ++round) {
         framed.push_back(actionToFrame(store, window, round));
         unchanged.push_back(actionToFrame(store, window, round, false));
@@ -168,16 +218,20 @@ int main(int argc, char **argv)
     const double a = median(alone);
     const double o = median(oldRows);
     const double n = median(withModel) - a;
-    const double f = median(framed);
-    const double u = median(unchanged);
+    const Medians f = mediansOf(framed);
+    const Medians u = mediansOf(unchanged);
     std::printf("cart of %d lines with 2 modifiers each, one quantity change, median of %d rounds\n", kLines, kRounds);
+    std::printf("window %d x %d, platform idle wait before a frame (QT_QPA_UPDATE_IDLE_TIME) %s\n", window.width(),
+                window.height(), qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME") ? "as set" : "default 5 ms");
     std::printf("store action alone                  %8.3f ms\n", a);
     std::printf("rows work, all rows rebuilt (old)   %8.3f ms\n", o);
     std::printf("rows work, changed rows only (new)  %8.3f ms   (old / new %.1fx)\n", n, o / std::max(n, 1e-6));
-    std::printf("frame with nothing changed          %8.3f ms\n", u);
-    std::printf("action to next frame                %8.3f ms   (%.1fx the action)\n", f, f / a);
-    std::printf("change's cost (frame - unchanged)   %8.3f ms\n", f - u);
-    std::printf("goal 4 ms                           %8.2fx of the goal\n", f / 4.0);
-    std::printf("frame budget 16.7 ms                %8.2fx of the budget\n", f / 16.7);
+    std::printf("                                    to frame    waiting     drawing\n");
+    std::printf("frame with nothing changed          %8.3f ms %8.3f ms %8.3f ms\n", u.total, u.toRequest, u.drawing);
+    std::printf("action to next frame                %8.3f ms %8.3f ms %8.3f ms\n", f.total, f.toRequest, f.drawing);
+    std::printf("change's cost (frame - unchanged)   %8.3f ms\n", f.total - u.total);
+    std::printf("action to frame, goal 4 ms          %8.2fx of the goal (without the idle wait %.2fx)\n", f.total / 4.0,
+                (f.total - f.toRequest + a) / 4.0);
+    std::printf("frame budget 16.7 ms                %8.2fx of the budget\n", f.total / 16.7);
     return 0;
 }

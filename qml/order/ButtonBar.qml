@@ -58,7 +58,7 @@ RowLayout {
     AppToolButton {
         id: countButton
         objectName: "customerCountButton"
-        visible: Store.usesCustomerCount() && !bar.kiosk
+        visible: Store.useCustomerCount && !bar.kiosk
         label: "customers " + bar.customerCount
         text: bar.customerCount
         display: AbstractButton.TextBesideIcon

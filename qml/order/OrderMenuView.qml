@@ -3,9 +3,9 @@
 // vertical group bar beside the main column (1 : 5).
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Tabivo.Core
+import "../cart"
 
 Item {
     id: view
@@ -15,14 +15,16 @@ Item {
     property bool posMode: false
     property string tableName
     property string customerCount
-    // The cart view shown beside the menu in POS mode.
-    property Component cartView
     readonly property bool largeKiosk: kiosk && !mobile
     signal menuPressed()
     signal exitPressed()
     signal tagPressed()
     signal customerCountPressed()
     signal cartPressed()
+    // From the cart beside the menu in POS mode.
+    signal cartMessage(string text, int duration, string actionText, var action)
+    signal cartStepBack()
+    signal itemDetailsRequested()
 
     RowLayout {
         anchors.fill: parent
@@ -89,13 +91,22 @@ Item {
                 onCartPressed: view.cartPressed()
             }
         }
-        Loader {
+        Item {
             objectName: "posCart"
-            active: view.posMode
-            visible: active
+            visible: view.posMode
             Layout.fillHeight: true
             Layout.preferredWidth: view.width * 3 / 11
-            sourceComponent: view.cartView
+            // At most one cart, and only in POS mode (a Loader refuses bound components on Qt 6.4).
+            Repeater {
+                model: view.posMode ? 1 : 0
+                delegate: CartList {
+                    anchors.fill: parent
+                    posMode: true
+                    onMessage: (text, duration, actionText, action) => view.cartMessage(text, duration, actionText, action)
+                    onStepBack: view.cartStepBack()
+                    onItemDetailsRequested: view.itemDetailsRequested()
+                }
+            }
         }
     }
 }

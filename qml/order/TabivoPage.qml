@@ -2,6 +2,7 @@
 // (calling staff from the ready-table panel or the bell), then serves the guest: terms, messages,
 // menu, cart, customer menu. The take-away page is this screen's guest body without the wait, the
 // back guard and the bell.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -25,6 +26,8 @@ Page {
     readonly property bool dark: Material.theme === Material.Dark
     readonly property bool waiting: !takeAway && kiosk && table.known && !table.opened
     readonly property bool showMenu: takeAway || (table.known && !waiting)
+    // The application item above the page stack (untyped: reached by what it offers).
+    readonly property var app: StackView.view ? StackView.view.parent : null
 
     // The button bar's table tag and customer count buttons open the table dialogs.
     signal tableTagRequested()
@@ -51,13 +54,17 @@ Page {
     // One step back from the cart: its drawer closes, or the screen is left; a kiosk stays.
     function stepBack() {
         if (cartDrawer.isOpen) {
-            cartDrawer.isOpen = false
-            cartDrawer.close()
+            cartDrawer.closeCart()
         } else if (leftDrawer.visible) {
             leftDrawer.close()
         } else if (!kiosk || takeAway) {
             leave()
         }
+    }
+    // A sent line of the cart shows its item's details.
+    function openItemDetails() {
+        if (page.app && page.app.navigate)
+            page.app.navigate("/itemDetail")
     }
     function backAction() {
         if (takeAway) {
@@ -123,16 +130,17 @@ Page {
         tableName: table.name
         onCallStaff: page.callStaffFromKiosk()
     }
-    Loader {
-        anchors.fill: parent
-        active: page.showMenu
-        sourceComponent: OrderMenuView {
+    // Repeaters of at most one item stand for Loaders here: on Qt 6.4 a Loader refuses the
+    // components of a file whose components are bound to it.
+    Repeater {
+        model: page.showMenu ? 1 : 0
+        delegate: OrderMenuView {
+            anchors.fill: parent
             kiosk: page.kiosk
             mobile: page.mobile
             posMode: page.posMode
             tableName: table.name
             customerCount: table.customerCount
-            cartView: cartComponent
             onMenuPressed: {
                 ExitGesture.arm()
                 leftDrawer.open()
@@ -141,6 +149,9 @@ Page {
             onTagPressed: page.tableTagRequested()
             onCustomerCountPressed: page.customerCountRequested()
             onCartPressed: cartDrawer.openCart()
+            onCartMessage: (text, duration, actionText, action) => page.showMessage(text, duration, actionText, action)
+            onCartStepBack: page.stepBack()
+            onItemDetailsRequested: page.openItemDetails()
         }
     }
     FloatingButton {
@@ -154,20 +165,6 @@ Page {
 
     TableDialogs { id: tableDialogs }
 
-    Component {
-        id: cartComponent
-        CartList {
-            posMode: page.posMode
-            onMessage: (text, duration, actionText, action) => page.showMessage(text, duration, actionText, action)
-            onStepBack: page.stepBack()
-            onItemDetailsRequested: menuItemId => {
-                const app = page.StackView.view ? page.StackView.view.parent : null
-                if (app && app.navigate)
-                    app.navigate("/itemDetail")
-            }
-        }
-    }
-
     Drawer {
         id: leftDrawer
         objectName: page.guestScreen ? "customerDrawer" : "staffDrawer"
@@ -175,31 +172,33 @@ Page {
         width: Math.min(page.width * 0.8, 320)
         height: page.height
         interactive: page.StackView.status === StackView.Active && page.showMenu
-        contentItem: Pane {
-            padding: 0
-            Accessible.role: Accessible.Pane
-            Accessible.name: page.guestScreen ? "customer menu" : "staff menu"
-            Loader {
-                anchors.fill: parent
-                active: leftDrawer.visible
-                sourceComponent: page.guestScreen ? customerMenu : staffMenu
+        contentItem: DrawerFrame {
+            name: page.guestScreen ? "customer menu" : "staff menu"
+            closeLabel: "close " + name
+            // The customer menu's coloured header has room for the button.
+            overContent: page.guestScreen
+            closeColor: page.guestScreen ? "white" : Material.foreground
+            onCloseRequested: leftDrawer.close()
+            Repeater {
+                model: leftDrawer.visible && !page.guestScreen ? 1 : 0
+                delegate: SideMenuGroupGrid {
+                    anchors.fill: parent
+                    onChosen: if (!page.posMode) leftDrawer.close()
+                }
             }
-        }
-    }
-    Component {
-        id: staffMenu
-        SideMenuGroupGrid { onChosen: if (!page.posMode) leftDrawer.close() }
-    }
-    Component {
-        id: customerMenu
-        CustomerDrawerContent {
-            callStaffOn: table.callStaff
-            requestBillOn: table.requestBill
-            onDone: leftDrawer.close()
-            onStoreNameDoubleTapped: {
-                if (ExitGesture.doubleTap()) {
-                    leftDrawer.close()
-                    page.leaveToFirstScreen()
+            Repeater {
+                model: leftDrawer.visible && page.guestScreen ? 1 : 0
+                delegate: CustomerDrawerContent {
+                    anchors.fill: parent
+                    callStaffOn: table.callStaff
+                    requestBillOn: table.requestBill
+                    onDone: leftDrawer.close()
+                    onStoreNameDoubleTapped: {
+                        if (ExitGesture.doubleTap()) {
+                            leftDrawer.close()
+                            page.leaveToFirstScreen()
+                        }
+                    }
                 }
             }
         }
@@ -214,20 +213,28 @@ Page {
             isOpen = true
             open()
         }
+        function closeCart() {
+            isOpen = false
+            close()
+        }
         edge: Qt.RightEdge
         width: Math.min(page.width * 0.9, 420)
         height: page.height
         interactive: page.StackView.status === StackView.Active && page.showMenu && !page.posMode
         onAboutToShow: isOpen = true
         onClosed: isOpen = false
-        contentItem: Pane {
-            padding: 0
-            Accessible.role: Accessible.Pane
-            Accessible.name: "cart"
-            Loader {
-                anchors.fill: parent
-                active: cartDrawer.visible && Store.isShowCart && !page.posMode
-                sourceComponent: cartComponent
+        contentItem: DrawerFrame {
+            name: "cart"
+            closeLabel: "close cart"
+            onCloseRequested: cartDrawer.closeCart()
+            Repeater {
+                model: cartDrawer.visible && Store.isShowCart && !page.posMode ? 1 : 0
+                delegate: CartList {
+                    anchors.fill: parent
+                    onMessage: (text, duration, actionText, action) => page.showMessage(text, duration, actionText, action)
+                    onStepBack: page.stepBack()
+                    onItemDetailsRequested: page.openItemDetails()
+                }
             }
         }
     }

@@ -37,6 +37,12 @@ void Vantro15Store::setShowCart(bool show)
     assign(m_isShowCart, show, &Vantro15Store::isShowCartChanged);
 }
 
+void Vantro15Store::setUseCustomerCount(bool on)
+{
+    StoreAction action(*this);
+    assign(useCustomerCount, on, &Vantro15Store::useCustomerCountChanged);
+}
+
 void Vantro15Store::chooseLanguage(int type)
 {
     if (type < 0 || type > 3)

@@ -176,7 +176,7 @@ void Vantro15Store::listen_getStoreSetting(const tabivo::json::DomArray &args)
     assign(m_storeName, storeName, &Vantro15Store::storeNameChanged);
     printLine(QStringLiteral("listen_getStoreSetting") + m_storeName);
     assign(m_languageName, parts.languageNames, &Vantro15Store::languageNameChanged);
-    useCustomerCount = parts.useCustomerCount;
+    setUseCustomerCount(parts.useCustomerCount);
     if (parts.printNames)
         assign(m_printNames, *parts.printNames, &Vantro15Store::printNamesChanged);
     assign(m_prefixModifier, parts.prefixModifier, &Vantro15Store::prefixModifierChanged);

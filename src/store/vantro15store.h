@@ -101,6 +101,8 @@ class Vantro15Store : public QObject
 
     // Computed values.
     Q_PROPERTY(QString connectionUrl READ connectionUrl NOTIFY serverIpChanged)
+    // Order screen: the restaurant counts its customers (the button bar's count button).
+    Q_PROPERTY(bool useCustomerCount READ usesCustomerCount NOTIFY useCustomerCountChanged)
     Q_PROPERTY(QString subnetIp READ subnetIp NOTIFY ipChanged)
 
     // ---- POS record fields (see src/store/models for their QML list models) ----
@@ -305,6 +307,7 @@ public:
     // Plain fields: not observable.
     qint64 lastOrderDelay = tabivo::strings::DEFAULT_LASTORDER_DELAY;
     bool isKitchenClosed = false;
+    // Observable: written through setUseCustomerCount, so an open order screen follows it.
     bool useCustomerCount = false;
 
     QString connectionUrl() const;
@@ -518,8 +521,9 @@ public:
     Q_INVOKABLE void setShowCart(bool show);
     // The customer drawer's language rows: 0 default name, 1 to 3 the other names.
     Q_INVOKABLE void chooseLanguage(int type);
-    // The plain option `useCustomerCount`, for the button bar.
-    Q_INVOKABLE bool usesCustomerCount() const { return useCustomerCount; }
+    // The option `useCustomerCount`, for the button bar.
+    bool usesCustomerCount() const { return useCustomerCount; }
+    void setUseCustomerCount(bool on);
     // A take-away order to start: the take-away table, an empty current order in take-away slot
     // `slot` (0 to 7; -1 for a new order without a slot yet), an empty cart.
     Q_INVOKABLE void startTakeAwayOrder(int slot);
@@ -535,7 +539,10 @@ public:
     // Checks the current order out to `company`, then refreshes the current orders (not awaited).
     QCoro::Task<bool> deliverySending(QString company);
     Q_INVOKABLE QCoro::QmlTask qml_deliverySending(const QString &company);
+signals:
+    void useCustomerCountChanged();
 
+public:
     // ---- Current-order sync (store_ordersync.cpp) ----
     // Requests; the POS server answers with "orderList" or "currentOrder".
     QCoro::Task<void> getCurrentOrders(bool flag);

@@ -131,7 +131,7 @@ void TableMapFixture::setNow(const QString &isoTime)
 
 void TableMapFixture::setUseCustomerCount(bool on)
 {
-    m_store.useCustomerCount = on;
+    m_store.setUseCustomerCount(on);
 }
 
 void TableMapFixture::endTableTap()

@@ -244,6 +244,13 @@ def waiter_adds_a_drink_and_sends(ev, pos_restart_midway=True):
     kiosk.wait_shown("Sirloin Steak", startswith=True)
     kiosk.wait_shown("Cola", startswith=True)
     ev.audit.look_at(kiosk, "cart with sent lines")
+    close_drawer(kiosk, "close cart")
+
+
+def close_drawer(client, close_label):
+    """Closes a drawer by its named close button, as a screen-reader user does."""
+    client.press(close_label, "push button")
+    client.wait_gone(close_label, "push button")
 
 
 def cook_presses_ready_all(ev):
@@ -274,6 +281,7 @@ def guest_asks_for_the_bill_and_the_waiter_clears_it(ev):
     wait_until(lambda: "bill" not in (cell.description or ""), 15, "the table map to clear the bill request")
     kiosk.press("Open navigation menu", "push button")
     kiosk.wait_shown("Request bill")
+    close_drawer(kiosk, "close customer menu")
 
 
 def waiter_moves_the_order_and_the_kiosk_waits_again(ev):

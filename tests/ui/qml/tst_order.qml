@@ -33,6 +33,7 @@ Item {
         function cleanup() {
             Fixture.pushJson("lastOrder", "[false]")
             Store.closeMessage()
+            Store.clearTable() // no cart lines ride into the next test
             root.width = 1280
             root.height = 800
         }
@@ -224,6 +225,48 @@ Item {
             compare(child("cartButton").Accessible.name, "cart, 0 items")
         }
 
+        // Each drawer closes by a named button (a screen-reader user has no Escape or tap outside);
+        // closing it leaves the cart and the table as they were.
+        function test_drawerCloseButton_data() {
+            return [
+                { tag: "cart", appType: 0, drawer: "cartDrawer", opener: "cartButton", label: "close cart" },
+                { tag: "customer menu", appType: 0, drawer: "customerDrawer", opener: "openCustomerMenu",
+                  label: "close customer menu" },
+                { tag: "staff menu", appType: 2, drawer: "staffDrawer", opener: "", label: "close staff menu" },
+            ]
+        }
+        function test_drawerCloseButton(data) {
+            root.width = 390
+            root.height = 844
+            openOrderScreen({ appType: data.appType }, { status: 1 })
+            tryVerify(() => shown("orderMenuView"))
+            verify(Store.addItemToCart(101, 2))
+            const lines = Store.newOrderEntriesModel.rowCount()
+            const drawer = child(data.drawer)
+            if (data.opener)
+                mouseClick(child(data.opener))
+            else
+                drawer.open()
+            tryCompare(drawer, "opened", true)
+            const close = child("closeDrawer", drawer)
+            compare(close.Accessible.name, data.label)
+            verify(close.width >= 48 && close.height >= 48)
+            mouseClick(close)
+            tryCompare(drawer, "visible", false)
+            compare(Store.newOrderEntriesModel.rowCount(), lines)
+            compare(Store.getNewOrderCount, 2)
+            compare(Store.selectTableId, 7)
+            compare(stack().currentItem, page)
+            // Closed by its button, the drawer opens again as before.
+            if (data.opener)
+                mouseClick(child(data.opener))
+            else
+                drawer.open()
+            tryCompare(drawer, "opened", true)
+            drawer.close()
+            tryCompare(drawer, "visible", false)
+        }
+
         function test_customerDrawerRows() {
             openOrderScreen({ appType: 0 }, { status: 1, callStaff: true })
             tryVerify(() => shown("orderMenuView"))
@@ -266,19 +309,21 @@ Item {
             verify(shownTile.width > 40 && shownTile.height > 40)
         }
 
+        // The restaurant's store setting, counting its customers or not.
+        function pushStoreSetting(countsCustomers) {
+            const parts = Array(26).fill("")
+            parts[0] = "Fixture Bistro"
+            parts[25] = countsCustomers ? "1" : "0"
+            Fixture.pushJson("getStoreSetting", JSON.stringify([[{ storeId: 1, storeName: "Fixture Bistro",
+                                                                   kitchenUseOtherName: false, reserved1: parts.join("|") }]]))
+        }
+
         function test_buttonBarOpensTheTableDialogs() {
             root.width = 390
             root.height = 844
             openOrderScreen({ appType: 2 }, { status: 1 })
-            // The restaurant counts its customers.
-            const parts = Array(26).fill("")
-            parts[0] = "Fixture Bistro"
-            parts[25] = "1"
-            Fixture.pushJson("getStoreSetting", JSON.stringify([[{ storeId: 1, storeName: "Fixture Bistro",
-                                                                   kitchenUseOtherName: false, reserved1: parts.join("|") }]]))
-            verify(Store.usesCustomerCount())
-            page = harness.app.navigate("/tabivo")
-            tryCompare(stack(), "busy", false)
+            pushStoreSetting(true)
+            verify(Store.useCustomerCount)
             tryVerify(() => shown("orderMenuView"))
             mouseClick(child("tableTagButton"))
             const tag = child("tableDialogs").tagDialog
@@ -294,6 +339,27 @@ Item {
             mouseClick(Finders.find(count, "customerCountOk"))
             tryVerify(() => child("tableDialogs").countDialog === null, 2000, "the closed dialog stays")
             tryCompare(child("customerCountButton"), "text", "4")
+        }
+
+        // The count button follows the store setting while the screen is open, and a kiosk never
+        // shows it.
+        function test_customerCountButtonFollowsTheSetting_data() {
+            return [{ tag: "staff", appType: 2, shows: true }, { tag: "kiosk", appType: 0, shows: false }]
+        }
+        function test_customerCountButtonFollowsTheSetting(data) {
+            root.width = 390
+            root.height = 844
+            openOrderScreen({ appType: data.appType }, { status: 1 })
+            pushStoreSetting(false)
+            tryVerify(() => shown("orderMenuView"))
+            const button = child("customerCountButton")
+            verify(!button.visible)
+            pushStoreSetting(true)
+            compare(Store.useCustomerCount, true)
+            compare(button.visible, data.shows)
+            pushStoreSetting(false)
+            compare(Store.useCustomerCount, false)
+            verify(!button.visible)
         }
     }
 }
