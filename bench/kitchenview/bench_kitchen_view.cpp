@@ -16,12 +16,15 @@
 #include "thread_clock.h"
 #include "vantro15store.h"
 
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
@@ -143,23 +146,36 @@ struct FrameCost
 // Runs `change`, then the event loop until the window has rendered its next frame.
 FrameCost toNextFrame(QQuickWindow &window, const std::function<void()> &change)
 {
-    bool swapped = false;
+    // Waits blocked, not by polling: the platform holds each frame back up to 5 ms, and a polling
+    // wait would count that pause as processor time of the frame.
+    QEventLoop wait;
     double changed = 0, synced = 0, swappedAt = 0;
     const auto onSynced =
         QObject::connect(&window, &QQuickWindow::afterSynchronizing, [&] { synced = threadMilliseconds(); });
     const auto onSwapped = QObject::connect(&window, &QQuickWindow::frameSwapped, [&] {
         swappedAt = threadMilliseconds();
-        swapped = true;
+        wait.quit();
     });
     const double start = threadMilliseconds();
     change();
     changed = threadMilliseconds();
     window.update(); // a frame even when nothing changed (the idle figure)
-    while (!swapped)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    wait.exec();
     QObject::disconnect(onSynced);
     QObject::disconnect(onSwapped);
     return {swappedAt - start, changed - start, synced - changed, swappedAt - synced};
+}
+
+// Frames the window renders by itself over `seconds` with nothing changed but the real clock.
+int idleFrames(QQuickWindow &window, int seconds)
+{
+    int frames = 0;
+    const auto counter = QObject::connect(&window, &QQuickWindow::frameSwapped, [&] { ++frames; });
+    QEventLoop wait;
+    QTimer::singleShot(seconds * 1000, &wait, &QEventLoop::quit);
+    wait.exec();
+    QObject::disconnect(counter);
+    return frames;
 }
 
 void printCost(const char *what, const FrameCost &cost, const FrameCost &idle)
@@ -235,5 +251,13 @@ int main(int argc, char **argv)
     printCost("(a) push", pushCost, idleCost);
     printCost("(b) tick", tickCost, idleCost);
     printCost("no change", idleCost, idleCost);
+
+    // Left alone on the real clock: one frame per tick at most, nothing in between.
+    clock->useRealTime();
+    idleFrames(window, 1); // settles
+    constexpr int kIdleSeconds = 3;
+    const int frames = idleFrames(window, kIdleSeconds);
+    std::printf("left alone for %d s on the real clock: %d frames rendered (goal: at most %d, one per tick)  %s\n",
+                kIdleSeconds, frames, kIdleSeconds + 1, frames <= kIdleSeconds + 1 ? "ok" : "MISSED");
     return 0;
 }
