@@ -16,12 +16,15 @@
 #include "thread_clock.h"
 #include "vantro15store.h"
 
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
@@ -123,19 +126,63 @@ double readOnly(const std::string &text)
     return entries.size() + header.mOrderID.value_or(0) > 0 ? spent : 1e300;
 }
 
-// Runs `change`, then the event loop until the window has rendered its next frame.
-double toNextFrame(QQuickWindow &window, const std::function<void()> &change)
+// Where one frame's time went: the change itself (handlers, model patches, bindings), the
+// polish and scene graph sync, and the render up to the swap.
+struct FrameCost
 {
-    bool swapped = false;
-    const auto connection = QObject::connect(&window, &QQuickWindow::frameSwapped, [&] { swapped = true; });
+    double total = 1e300;
+    double change = 1e300;
+    double polishSync = 1e300;
+    double render = 1e300;
+
+    // Keeps the best round by total, with its split.
+    void keepBest(const FrameCost &round)
+    {
+        if (round.total < total)
+            *this = round;
+    }
+};
+
+// Runs `change`, then the event loop until the window has rendered its next frame.
+FrameCost toNextFrame(QQuickWindow &window, const std::function<void()> &change)
+{
+    // Waits blocked, not by polling: the platform holds each frame back up to 5 ms, and a polling
+    // wait would count that pause as processor time of the frame.
+    QEventLoop wait;
+    double changed = 0, synced = 0, swappedAt = 0;
+    const auto onSynced =
+        QObject::connect(&window, &QQuickWindow::afterSynchronizing, [&] { synced = threadMilliseconds(); });
+    const auto onSwapped = QObject::connect(&window, &QQuickWindow::frameSwapped, [&] {
+        swappedAt = threadMilliseconds();
+        wait.quit();
+    });
     const double start = threadMilliseconds();
     change();
+    changed = threadMilliseconds();
     window.update(); // a frame even when nothing changed (the idle figure)
-    while (!swapped)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    const double spent = threadMilliseconds() - start;
-    QObject::disconnect(connection);
-    return spent;
+    wait.exec();
+    QObject::disconnect(onSynced);
+    QObject::disconnect(onSwapped);
+    return {swappedAt - start, changed - start, synced - changed, swappedAt - synced};
+}
+
+// Frames the window renders by itself over `seconds` with nothing changed but the real clock.
+int idleFrames(QQuickWindow &window, int seconds)
+{
+    int frames = 0;
+    const auto counter = QObject::connect(&window, &QQuickWindow::frameSwapped, [&] { ++frames; });
+    QEventLoop wait;
+    QTimer::singleShot(seconds * 1000, &wait, &QEventLoop::quit);
+    wait.exec();
+    QObject::disconnect(counter);
+    return frames;
+}
+
+void printCost(const char *what, const FrameCost &cost, const FrameCost &idle)
+{
+    std::printf("    %-22s total %6.2f ms = change %6.2f + polish/sync %6.2f + render %6.2f;"
+                " above the empty frame %6.2f ms\n",
+                what, cost.total, cost.change, cost.polishSync, cost.render, cost.total - idle.total);
 }
 
 } // namespace
@@ -178,23 +225,39 @@ int main(int argc, char **argv)
     for (int i = 0; i < 5; ++i)
         toNextFrame(window, [] {});
 
-    double reading = 1e300, pushToFrame = 1e300, tickToFrame = 1e300, idleFrame = 1e300;
+    double reading = 1e300;
+    FrameCost pushCost, tickCost, idleCost;
     for (int round = 0; round < 20; ++round) {
         // Order 2 is on screen (the second tile); each round changes its quantity again.
         const std::string push = byIdPush(2, 2.0 + round);
         reading = std::min(reading, readOnly(push));
-        pushToFrame = std::min(
-            pushToFrame, toNextFrame(window, [&] { deliver(store, &Vantro15Store::listen_OrderRefreshById, push); }));
-        tickToFrame = std::min(tickToFrame, toNextFrame(window, [&] { clock->advance(1000); }));
-        idleFrame = std::min(idleFrame, toNextFrame(window, [] {}));
+        pushCost.keepBest(toNextFrame(window, [&] { deliver(store, &Vantro15Store::listen_OrderRefreshById, push); }));
+        tickCost.keepBest(toNextFrame(window, [&] { clock->advance(1000); }));
+        idleCost.keepBest(toNextFrame(window, [] {}));
     }
-    const double ratio = pushToFrame / reading;
+    const double ratio = pushCost.total / reading;
+    const double ownRatio = (pushCost.total - idleCost.total) / reading;
     std::printf("kitchen view, %d orders + %d entries, software renderer, 1280x800\n", kOrders,
                 kOrders * kEntriesPerOrder);
-    std::printf("(a) by-id push to next frame %7.2f ms  read push alone %7.2f ms  ratio %5.2fx  goal <= 2x  %s\n",
-                pushToFrame, reading, ratio, ratio <= 2 ? "ok" : "MISSED");
-    std::printf("(b) clock tick to next frame %7.2f ms  goal < 2 ms  %s\n", tickToFrame,
-                tickToFrame < 2 ? "ok" : "MISSED");
-    std::printf("    frame with no change %7.2f ms  frame budget 16.7 ms\n", idleFrame);
+    std::printf("(a) by-id push to next frame %7.2f ms  read push alone %7.2f ms  ratio %6.2fx  goal <= 2x  %s\n",
+                pushCost.total, reading, ratio, ratio <= 2 ? "ok" : "MISSED");
+    std::printf("    above the empty frame    %7.2f ms  ratio %6.2fx; the empty frame alone is %.2fx the reading\n",
+                pushCost.total - idleCost.total, ownRatio, idleCost.total / reading);
+    std::printf(
+        "(b) clock tick to next frame %7.2f ms  goal < 2 ms  %s;  %.2fx the empty frame, %.3f of the 16.7 ms budget\n",
+        tickCost.total, tickCost.total < 2 ? "ok" : "MISSED", tickCost.total / idleCost.total, tickCost.total / 16.7);
+    std::printf("    frame with no change     %7.2f ms\n", idleCost.total);
+    std::printf("split of the best round of each:\n");
+    printCost("(a) push", pushCost, idleCost);
+    printCost("(b) tick", tickCost, idleCost);
+    printCost("no change", idleCost, idleCost);
+
+    // Left alone on the real clock: one frame per tick at most, nothing in between.
+    clock->useRealTime();
+    idleFrames(window, 1); // settles
+    constexpr int kIdleSeconds = 3;
+    const int frames = idleFrames(window, kIdleSeconds);
+    std::printf("left alone for %d s on the real clock: %d frames rendered (goal: at most %d, one per tick)  %s\n",
+                kIdleSeconds, frames, kIdleSeconds + 1, frames <= kIdleSeconds + 1 ? "ok" : "MISSED");
     return 0;
 }

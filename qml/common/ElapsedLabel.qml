@@ -1,5 +1,6 @@
-// An elapsed-time text ("00:12:05") since `from`, fed by the one shared clock. It holds the clock
-// only while it is visible, so the clock stops when no such text is on screen.
+// An elapsed-time text ("00:12:05") since `from`, fed by the one shared clock. Only while it is
+// visible and `shown` does it hold the clock and follow it, so the clock stops when no such text
+// is on screen and a label scrolled out of sight costs nothing per tick.
 import QtQuick
 import QtQuick.Controls
 import Tabivo.Core
@@ -10,20 +11,16 @@ Label {
     property date from
     // Written before the time, e.g. "elapsed:".
     property string prefix
-    property bool holding: false
+    // False while the label is out of its view's sight (the view's cached delegates).
+    property bool shown: true
+    readonly property bool holding: time.active
 
-    text: prefix + SecondClock.elapsedSince(from, SecondClock.now)
+    text: prefix + time.text
 
-    function hold(wanted) {
-        if (wanted === holding)
-            return
-        holding = wanted
-        if (wanted)
-            SecondClock.acquire()
-        else
-            SecondClock.release()
+    ElapsedTime {
+        id: time
+        clock: SecondClock
+        from: label.from
+        active: label.visible && label.shown
     }
-    onVisibleChanged: hold(visible)
-    Component.onCompleted: hold(visible)
-    Component.onDestruction: hold(false)
 }

@@ -13,6 +13,8 @@ Item {
     property string tableName
     property var orderId
     property date openTime
+    // False while the line is out of its list's sight: its time then stands still.
+    property bool shown: true
     property color textColor: "black"
     // The time's own colour: red, unless the card itself is red.
     property color timeColor: "#D32F2F"
@@ -27,6 +29,7 @@ Item {
         width: parent.width
         prefix: "elapsed:"
         from: subtitle.openTime
+        shown: subtitle.shown
         color: subtitle.textColor
         font.pixelSize: subtitle.fontSize
         elide: Text.ElideRight
@@ -58,6 +61,7 @@ Item {
             Layout.fillWidth: true
             visible: !subtitle.byOrder
             from: subtitle.openTime
+            shown: subtitle.shown
             color: subtitle.timeColor
             font.pixelSize: subtitle.fontSize
         }

@@ -13,10 +13,14 @@ ListView {
     property bool fromHistory: false
     property bool nested: false
     property bool phone: false
+    // False while the list is out of its view's sight (a tile scrolled out of the grid's view).
+    property bool shown: true
 
     clip: true
     // Nested in a tile the list only shows: a tap anywhere on the tile opens its order.
     interactive: !nested
+    // Nested it never scrolls, so rows below its end are never seen: make none.
+    cacheBuffer: nested ? 0 : 320
     spacing: 4
     boundsBehavior: Flickable.StopAtBounds
     model: KitchenEntryModel {
@@ -26,8 +30,10 @@ ListView {
         fromHistory: list.fromHistory
     }
     delegate: OrderEntryRow {
+        id: row
         nested: list.nested
         phone: list.phone
+        shown: list.shown && row.y + row.height > list.contentY && row.y < list.contentY + list.height
     }
     ScrollIndicator.vertical: ScrollIndicator {}
 }

@@ -29,6 +29,8 @@ SwipeDelegate {
     required property bool hasModifiers
     property bool nested: false
     property bool phone: false
+    // False while the row is out of its list's sight: its time then stands still.
+    property bool shown: true
 
     readonly property color cardColor: voided ? "#C62828" : (Material.theme === Material.Dark ? "#3A3A3A" : "#EEEEEE")
     readonly property color textColor: voided ? "white" : Material.foreground
@@ -111,6 +113,7 @@ SwipeDelegate {
                     tableName: row.tableName
                     orderId: row.orderId
                     openTime: row.openTime
+                    shown: row.shown
                     textColor: row.textColor
                     timeColor: row.voided ? "white" : "#D32F2F"
                 }

@@ -53,10 +53,12 @@ AbstractButton {
     // 1: the kitchen viewer's application type.
     readonly property bool kitchenViewer: Store.appType === 1
     readonly property bool showNested: hasWaiting && kitchenViewer && (drawer || !phone)
+    // False while the tile is out of its view's sight: its times then stand still.
+    property bool shown: true
     // The opening time: the tile's own creation during its first second, then the first waiting
     // entry's "openOrderTime".
     property date createdAt: SecondClock.currentTime()
-    readonly property bool pastFirstSecond: SecondClock.now.getTime() - createdAt.getTime() >= 1000
+    readonly property bool pastFirstSecond: firstSecond.seconds >= 1
     readonly property date openTime: pastFirstSecond ? waitingSince : createdAt
     readonly property string stateText: KitchenView.tileState(orderChecked, seenAny)
 
@@ -71,6 +73,14 @@ AbstractButton {
     Accessible.onPressAction: clicked()
     // An emptied tile shows nothing and does nothing; a screen reader passes over it.
     Accessible.ignored: !hasWaiting
+
+    // Follows the clock through the tile's first second only.
+    ElapsedTime {
+        id: firstSecond
+        clock: SecondClock
+        from: tile.createdAt
+        active: !tile.pastFirstSecond
+    }
 
     Component.onCompleted: {
         if (phone)
@@ -133,6 +143,7 @@ AbstractButton {
                     objectName: "tileElapsed"
                     visible: tile.hasWaiting
                     from: tile.openTime
+                    shown: tile.shown
                     color: "#D32F2F"
                     font.pixelSize: 20
                 }
@@ -168,6 +179,7 @@ AbstractButton {
                 Layout.fillHeight: true
                 orderId: tile.orderId
                 nested: true
+                shown: tile.shown
                 phone: tile.phone
             }
         }

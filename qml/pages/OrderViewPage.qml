@@ -139,6 +139,7 @@ Page {
                     waitingIds: cell.waitingIds
                     hasWaiting: cell.hasWaiting
                     phone: page.phone
+                    shown: cell.y + cell.height > grid.contentY && cell.y < grid.contentY + grid.height
                 }
             }
         }

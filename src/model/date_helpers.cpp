@@ -172,7 +172,11 @@ QString checkDateTime(const DateTime &date)
 QString getDifftime(const DateTime &date, const QDateTime &now)
 {
     const DateTime &from = date.isNull() ? defaultDateTime() : date;
-    const qint64 micros = now.toMSecsSinceEpoch() * 1000 - from.toMicroSecsSinceEpoch();
+    return difftimeText(now.toMSecsSinceEpoch() * 1000 - from.toMicroSecsSinceEpoch());
+}
+
+QString difftimeText(qint64 micros)
+{
     const qint64 hours = micros / 3'600'000'000LL;
     const qint64 minutes = micros / 60'000'000LL;
     const qint64 seconds = micros / 1'000'000LL;

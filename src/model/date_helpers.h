@@ -26,5 +26,7 @@ QString checkDateTime(const DateTime &date);
 // 30 seconds in the future give "00:00:-30".
 QString getDifftime(const DateTime &date, const QDateTime &now);
 QString getDifftime(const DateTime &date);
+// The same text for a time span given in microseconds (the part that needs no time zone).
+QString difftimeText(qint64 micros);
 
 } // namespace tabivo

@@ -61,7 +61,7 @@ private slots:
         QCOMPARE(first.waiting, 3); // 3 of 5 entries wait; quantities 1+2+1+1+1.5 cut to 6
         QCOMPARE(first.total, 6);
         QCOMPARE(first.waitingIds, (QList<qint64>{3, 4, 5}));
-        QCOMPARE(first.waitingSince, QDateTime::fromString(kT2, Qt::ISODate));
+        QCOMPARE(kitchen::instantOf(first.waitingSince), QDateTime::fromString(kT2, Qt::ISODate));
         QCOMPARE(tiles.rows().at(1).waiting, 1); // the printer-6 entry is not the kitchen's
 
         // Served here: the cell stays, empty, so the grid keeps its places.

@@ -3,6 +3,7 @@
 // the order back with its entries served).
 #include "app_shell.h"
 #include "bell_sound.h"
+#include "demo_control.h"
 #include "haptics.h"
 #include "hub_connection.h"
 #include "kitchen_filter.h"
@@ -13,12 +14,9 @@
 #include "vantro15store.h"
 
 #include <QCoroTask>
-#include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -26,22 +24,9 @@
 Q_IMPORT_QML_PLUGIN(TabivoPlugin)
 
 using namespace tabivo;
+using demo::DemoServerProcess;
 
 namespace {
-
-quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
-
-bool acceptsConnections(quint16 port)
-{
-    QTcpSocket socket;
-    socket.connectToHost(QHostAddress::LocalHost, port);
-    return socket.waitForConnected(200);
-}
 
 QQuickItem *findItem(QQuickItem *root, const QString &name)
 {
@@ -85,8 +70,7 @@ class TestKitchenDemoView : public QObject
     Q_OBJECT
 private:
     QTemporaryDir m_dir;
-    QProcess m_server;
-    quint16 m_port = 0;
+    DemoServerProcess m_server;
 
     QQuickItem *item(QQuickWindow *window, const QString &name) { return findItem(window->contentItem(), name); }
     void click(QQuickWindow *window, QQuickItem *target)
@@ -99,7 +83,7 @@ private:
     // The staff device: its own hub link, sending one line of `menuItem` for `tableId`.
     qint64 sendOrderAsStaff(const MenuItem &menuItem, qint64 tableId, const QList<TableMaster> &tables)
     {
-        signalr::HubConnection staff(QUrl(QStringLiteral("http://127.0.0.1:%1/core/vantro").arg(m_port)));
+        signalr::HubConnection staff(QUrl(QStringLiteral("http://127.0.0.1:%1/core/vantro").arg(m_server.port)));
         QCoro::waitFor(staff.start());
         OrderMaster header = OrderMaster::blank();
         header.mTableID = tableId;
@@ -121,26 +105,14 @@ private:
 private slots:
     void initTestCase()
     {
-        m_port = freePort();
-        m_server.setProgram(QStringLiteral(DEMO_SERVER));
-        m_server.setArguments(
-            {QStringLiteral("--port"), QString::number(m_port), QStringLiteral("--admin-port"), QStringLiteral("0")});
-        m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_server.start();
-        QVERIFY(m_server.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(acceptsConnections(m_port), 20000);
-    }
-    void cleanupTestCase()
-    {
-        m_server.terminate();
-        if (!m_server.waitForFinished(5000))
-            m_server.kill();
+        QVERIFY(m_server.start(QStringLiteral(DEMO_SERVER)));
+        QTRY_VERIFY_WITH_TIMEOUT(m_server.listening(), 20000);
     }
 
     void aStaffOrderBecomesATileAndReadyAllServesItOnTheServer()
     {
         Vantro15Store store(m_dir.filePath(QStringLiteral("tabivo.json")));
-        store.preferences().write(QStringLiteral("server"), QStringLiteral("127.0.0.1:%1").arg(m_port));
+        store.preferences().write(QStringLiteral("server"), QStringLiteral("127.0.0.1:%1").arg(m_server.port));
         store.preferences().write(QStringLiteral("appType"), qint64(1));
         for (int printer = 0; printer < 12; ++printer)
             store.setPrintSetting(printer, true);

@@ -1,4 +1,5 @@
-// The shared screen pieces for QML (import Tabivo.Core): the singleton `SecondClock`.
+// The shared screen pieces for QML (import Tabivo.Core): the singleton `SecondClock` and the
+// creatable `ElapsedTime`.
 #pragma once
 
 namespace tabivo {

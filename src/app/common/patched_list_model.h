@@ -24,9 +24,17 @@ signals:
 
 protected:
     // `rows` becomes `next`, reported row by row. Keys must be unique within each list; when
-    // they are not, the change is reported as a reset.
+    // they are not, the change is reported as a reset. A changed row is reported for every role.
     template<typename Row, typename KeyOf>
     void patchRows(QList<Row> &rows, QList<Row> next, KeyOf keyOf)
+    {
+        patchRows(rows, std::move(next), keyOf, [](const Row &, const Row &) { return QList<int>(); });
+    }
+
+    // The same, with a changed row reported for the roles `changedRoles(before, after)` names
+    // only, so its delegate rebinds just what changed (empty: every role).
+    template<typename Row, typename KeyOf, typename RolesOf>
+    void patchRows(QList<Row> &rows, QList<Row> next, KeyOf keyOf, RolesOf changedRoles)
     {
         const qsizetype before = rows.size();
         if (!uniqueKeys(next, keyOf) || !uniqueKeys(rows, keyOf)) {
@@ -38,8 +46,9 @@ protected:
             moveAndInsert(rows, next, keyOf);
             for (qsizetype i = 0; i < rows.size(); ++i) {
                 if (!(rows[i] == next[i])) {
+                    const QList<int> roles = changedRoles(rows[i], next[i]);
                     rows[i] = next[i];
-                    emit dataChanged(index(int(i)), index(int(i)));
+                    emit dataChanged(index(int(i)), index(int(i)), roles);
                 }
             }
         }

@@ -5,8 +5,9 @@
 
 namespace tabivo {
 
-SecondClock::SecondClock(QObject *parent) : QObject(parent), m_now(QDateTime::currentDateTime())
+SecondClock::SecondClock(QObject *parent) : QObject(parent)
 {
+    setNow(QDateTime::currentDateTime());
     m_timer.setInterval(1000);
     m_timer.setTimerType(Qt::CoarseTimer);
     connect(&m_timer, &QTimer::timeout, this, &SecondClock::tick);
@@ -22,7 +23,7 @@ void SecondClock::acquire()
     ++m_holders;
     if (m_holders == 1 && !m_fake) {
         // A text shown after a long pause must not read a stale time for up to a second.
-        m_now = QDateTime::currentDateTime();
+        setNow(QDateTime::currentDateTime());
         emit nowChanged();
     }
     updateRunning();
@@ -46,7 +47,7 @@ QString SecondClock::elapsedSince(const QDateTime &from, const QDateTime &now) c
 void SecondClock::setFakeTime(const QDateTime &time)
 {
     m_fake = true;
-    m_now = time;
+    setNow(time);
     updateRunning();
     emit nowChanged();
 }
@@ -54,7 +55,7 @@ void SecondClock::setFakeTime(const QDateTime &time)
 void SecondClock::useRealTime()
 {
     m_fake = false;
-    m_now = QDateTime::currentDateTime();
+    setNow(QDateTime::currentDateTime());
     updateRunning();
     emit nowChanged();
 }
@@ -63,14 +64,20 @@ void SecondClock::advance(int ms)
 {
     if (!m_fake)
         return;
-    m_now = m_now.addMSecs(ms);
+    setNow(m_now.addMSecs(ms));
     emit nowChanged();
 }
 
 void SecondClock::tick()
 {
-    m_now = QDateTime::currentDateTime();
+    setNow(QDateTime::currentDateTime());
     emit nowChanged();
+}
+
+void SecondClock::setNow(const QDateTime &now)
+{
+    m_now = now;
+    m_nowMicros = now.toMSecsSinceEpoch() * 1000;
 }
 
 void SecondClock::updateRunning()

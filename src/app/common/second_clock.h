@@ -25,6 +25,8 @@ public:
     explicit SecondClock(QObject *parent = nullptr);
 
     QDateTime now() const { return m_now; }
+    // `now` as microseconds since the epoch, worked out once per tick.
+    qint64 nowMicros() const { return m_nowMicros; }
     bool running() const { return m_timer.isActive(); }
     int holders() const { return m_holders; }
 
@@ -50,9 +52,11 @@ signals:
 private:
     void tick();
     void updateRunning();
+    void setNow(const QDateTime &now);
 
     QTimer m_timer;
     QDateTime m_now;
+    qint64 m_nowMicros = 0;
     int m_holders = 0;
     bool m_fake = false;
 };

@@ -6,6 +6,32 @@
 
 namespace tabivo::kitchen {
 
+namespace {
+
+// The roles of a row whose entry went from `a` to `b` (same entry id).
+QList<int> changedRoles(const EntryRow &a, const EntryRow &b)
+{
+    using M = KitchenEntryModel;
+    QList<int> roles;
+    const auto add = [&roles](bool changed, std::initializer_list<int> touched) {
+        if (changed)
+            roles.append(touched);
+    };
+    add(a.orderId != b.orderId, {M::OrderIdRole});
+    add(a.menuItemId != b.menuItemId, {M::MenuItemIdRole});
+    add(a.name != b.name, {M::NameRole});
+    add(a.served != b.served, {M::ServedRole});
+    add(a.seen != b.seen, {M::SeenRole});
+    add(a.voided != b.voided, {M::VoidedRole});
+    add(a.quantity != b.quantity, {M::QuantityRole});
+    add(a.tableName != b.tableName, {M::TableNameRole});
+    add(a.openTime != b.openTime, {M::OpenTimeRole});
+    add(a.modifiers != b.modifiers, {M::ModifiersRole, M::HasModifiersRole});
+    return roles;
+}
+
+} // namespace
+
 QObject *KitchenEntryModel::store() const
 {
     return m_store.data();
@@ -20,10 +46,14 @@ void KitchenEntryModel::setStore(QObject *store)
         disconnect(m_store, nullptr, this, nullptr);
     m_store = typed;
     if (m_store) {
-        for (auto changed : {&Vantro15Store::kitchenOrderDetailsChanged, &Vantro15Store::orderEntriesChanged,
-                             &Vantro15Store::orderMastersChanged, &Vantro15Store::tableMastersChanged,
-                             &Vantro15Store::languageTypeChanged})
+        for (auto changed : {&Vantro15Store::kitchenOrderDetailsChanged, &Vantro15Store::orderMastersChanged,
+                             &Vantro15Store::tableMastersChanged, &Vantro15Store::languageTypeChanged})
             connect(m_store, changed, this, &KitchenEntryModel::refresh);
+        // The kitchen's own lists hold every entry they show; only the history reads the full list.
+        connect(m_store, &Vantro15Store::orderEntriesChanged, this, [this] {
+            if (m_fromHistory)
+                refresh();
+        });
     }
     emit storeChanged();
     refresh();
@@ -64,10 +94,8 @@ void KitchenEntryModel::setFromHistory(bool fromHistory)
     refresh();
 }
 
-QList<OrderEntry> KitchenEntryModel::sourceEntries() const
+QList<OrderEntry> KitchenEntryModel::historyEntries() const
 {
-    if (!m_fromHistory)
-        return selectEntries(m_store->kitchenOrderDetails(), m_selection);
     const KitchenFilter filter(m_store->printList(), m_store->menuItems(), m_store->assignAllTable(),
                                m_store->assignedTable());
     QList<OrderEntry> kitchenEntries;
@@ -78,26 +106,44 @@ QList<OrderEntry> KitchenEntryModel::sourceEntries() const
     return selectEntries(kitchenEntries, m_selection);
 }
 
+TableNameOf KitchenEntryModel::orderTableName() const
+{
+    // Looked up once per order shown: a list of one order asks for one name.
+    auto names = std::make_shared<QHash<qint64, QString>>();
+    return [store = m_store.data(), names](std::optional<qint64> orderId) {
+        const qint64 id = orderId.value_or(0);
+        const auto known = names->constFind(id);
+        if (known != names->cend())
+            return *known;
+        QString name;
+        for (const OrderMaster &order : store->orderMasters()) {
+            if (order.mOrderID.value_or(0) == id) {
+                name = storeTableName(*store)(order.mTableID);
+                break;
+            }
+        }
+        names->insert(id, name);
+        return name;
+    };
+}
+
 void KitchenEntryModel::refresh()
 {
     QList<EntryRow> next;
     if (m_store) {
-        QHash<qint64, std::optional<qint64>> tableOfOrder;
-        for (const OrderMaster &order : m_store->orderMasters()) {
-            if (!tableOfOrder.contains(order.mOrderID.value_or(0)))
-                tableOfOrder.insert(order.mOrderID.value_or(0), order.mTableID);
+        const EntryRowContext context{m_store->languageType(), orderTableName()};
+        if (m_fromHistory) {
+            const auto kitchenCopies = entriesById(m_store->kitchenOrderDetails());
+            const auto orderCopies = entriesById(m_store->orderEntries());
+            for (const OrderEntry &entry : historyEntries())
+                next.append(entryRow(currentEntry(entry, kitchenCopies, orderCopies), context));
+        } else {
+            for (const OrderEntry &entry : selectEntries(m_store->kitchenOrderDetails(), m_selection))
+                next.append(entryRow(entry, context));
         }
-        const TableNameOf tableName = storeTableName(*m_store);
-        const EntryRowContext context{m_store->languageType(), [&](std::optional<qint64> orderId) {
-                                          const auto found = tableOfOrder.constFind(orderId.value_or(0));
-                                          return found == tableOfOrder.cend() ? QString() : tableName(*found);
-                                      }};
-        const auto kitchenCopies = entriesById(m_store->kitchenOrderDetails());
-        const auto orderCopies = entriesById(m_store->orderEntries());
-        for (const OrderEntry &entry : sourceEntries())
-            next.append(entryRow(currentEntry(entry, kitchenCopies, orderCopies), context));
     }
-    patchRows(m_rows, std::move(next), [](const EntryRow &row) { return row.entryId; });
+    patchRows(
+        m_rows, std::move(next), [](const EntryRow &row) { return row.entryId; }, changedRoles);
 }
 
 int KitchenEntryModel::rowCount(const QModelIndex &parent) const
@@ -120,7 +166,7 @@ QVariant KitchenEntryModel::data(const QModelIndex &index, int role) const
     case VoidedRole: return row.voided;
     case QuantityRole: return row.quantity;
     case TableNameRole: return row.tableName;
-    case OpenTimeRole: return row.openTime;
+    case OpenTimeRole: return instantOf(row.openTime);
     case ModifiersRole: return row.modifiers;
     case HasModifiersRole: return !row.modifiers.isEmpty();
     }

@@ -61,7 +61,10 @@ signals:
 
 private:
     void refresh();
-    QList<OrderEntry> sourceEntries() const;
+    // The chosen entries of the full order list that go to this device's kitchen printers.
+    QList<OrderEntry> historyEntries() const;
+    // The table name of an order id, from the order's first header.
+    TableNameOf orderTableName() const;
 
     QPointer<Vantro15Store> m_store;
     EntrySelection m_selection;

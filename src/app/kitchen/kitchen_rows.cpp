@@ -23,12 +23,12 @@ int wholeNumber(double value)
     return int(std::trunc(value));
 }
 
-QDateTime timeOf(const OrderEntry &entry)
-{
-    return entry.mOpenOrderTime.isNull() ? QDateTime() : entry.mOpenOrderTime.toQDateTime();
-}
-
 } // namespace
+
+QDateTime instantOf(const DateTime &time)
+{
+    return time.isNull() ? QDateTime() : time.toQDateTime();
+}
 
 QList<TileRow> tileRows(const QList<OrderMaster> &orders, const QList<OrderEntry> &entries,
                         const TableNameOf &tableName)
@@ -46,7 +46,7 @@ QList<TileRow> tileRows(const QList<OrderMaster> &orders, const QList<OrderEntry
         if (entry.mIsServed == true)
             continue;
         if (found->row.waitingIds.isEmpty())
-            found->row.waitingSince = timeOf(entry);
+            found->row.waitingSince = entry.mOpenOrderTime;
         found->row.waitingIds.append(entry.mOrderEntryID.value_or(0));
     }
     QList<TileRow> rows;
@@ -76,7 +76,7 @@ EntryRow entryRow(const OrderEntry &entry, const EntryRowContext &context)
     row.voided = entry.mIsVoid == true;
     row.quantity = wholeNumber(entry.mQuantity.value_or(0));
     row.tableName = context.tableName ? context.tableName(entry.mOrderID) : QString();
-    row.openTime = timeOf(entry);
+    row.openTime = entry.mOpenOrderTime;
     for (int n = 1; n <= 20; ++n) {
         const ModifierSlot slot = modifierSlot(entry, n);
         if (!slot.name.isEmpty())

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app_type.h"
+#include "date_time.h"
 #include "menu_item.h"
 #include "order_entry.h"
 #include "order_master.h"
@@ -31,8 +32,9 @@ struct TileRow
     bool seenAny = false;
     int waiting = 0;
     int total = 0;
-    // "openOrderTime" of the first waiting entry; invalid when nothing waits.
-    QDateTime waitingSince;
+    // "openOrderTime" of the first waiting entry; null when nothing waits. Kept as read: the
+    // instant (a time-zone lookup) is worked out only when a view asks for it.
+    DateTime waitingSince;
     QList<qint64> waitingIds;
     friend bool operator==(const TileRow &, const TileRow &) = default;
 };
@@ -53,7 +55,7 @@ struct EntryRow
     int quantity = 0;
     QString tableName;
     // The entry's "openOrderTime": its elapsed-time text ticks with the shared clock.
-    QDateTime openTime;
+    DateTime openTime;
     QStringList modifiers;
     friend bool operator==(const EntryRow &, const EntryRow &) = default;
 };
@@ -65,6 +67,9 @@ struct EntryRowContext
 };
 
 EntryRow entryRow(const OrderEntry &entry, const EntryRowContext &context);
+
+// The instant of a row's time for a view; invalid when null.
+QDateTime instantOf(const DateTime &time);
 
 // Which entries an entry list shows.
 struct EntrySelection

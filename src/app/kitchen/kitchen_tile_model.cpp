@@ -15,6 +15,25 @@ QVariantList idList(const QList<qint64> &ids)
     return list;
 }
 
+// The roles of a tile whose row went from `a` to `b` (same order).
+QList<int> changedRoles(const TileRow &a, const TileRow &b)
+{
+    using M = KitchenTileModel;
+    QList<int> roles;
+    const auto add = [&roles](bool changed, std::initializer_list<int> touched) {
+        if (changed)
+            roles.append(touched);
+    };
+    add(a.tableName != b.tableName, {M::TableNameRole});
+    add(a.checked != b.checked, {M::CheckedRole});
+    add(a.seenAny != b.seenAny, {M::SeenAnyRole});
+    add(a.waiting != b.waiting, {M::WaitingCountRole, M::HasWaitingRole});
+    add(a.total != b.total, {M::TotalRole});
+    add(a.waitingSince != b.waitingSince, {M::WaitingSinceRole});
+    add(a.waitingIds != b.waitingIds, {M::WaitingIdsRole});
+    return roles;
+}
+
 } // namespace
 
 TableNameOf storeTableName(const Vantro15Store &store)
@@ -51,7 +70,8 @@ void KitchenTileModel::refresh()
     QList<TileRow> next;
     if (m_store)
         next = tileRows(m_store->kitchenOrders(), m_store->kitchenOrderDetails(), storeTableName(*m_store));
-    patchRows(m_rows, std::move(next), [](const TileRow &row) { return row.orderId; });
+    patchRows(
+        m_rows, std::move(next), [](const TileRow &row) { return row.orderId; }, changedRoles);
 }
 
 int KitchenTileModel::rowCount(const QModelIndex &parent) const
@@ -70,7 +90,7 @@ QVariant KitchenTileModel::data(const QModelIndex &index, int role) const
     case CheckedRole: return row.checked;
     case WaitingCountRole: return row.waiting;
     case TotalRole: return row.total;
-    case WaitingSinceRole: return row.waitingSince;
+    case WaitingSinceRole: return instantOf(row.waitingSince);
     case WaitingIdsRole: return idList(row.waitingIds);
     case HasWaitingRole: return row.waiting > 0;
     case SeenAnyRole: return row.seenAny;
