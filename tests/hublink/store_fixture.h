@@ -3,6 +3,7 @@
 #pragma once
 
 #include "console_capture.h"
+#include "event_loop_drain.h"
 #include "preferences_file.h"
 #include "vantro15store.h"
 
@@ -31,6 +32,15 @@ public:
             store->setHubTimerSource(clock);
         }
     }
+
+    // The store goes first, then the waits its start left behind run to their end.
+    ~StoreFixture()
+    {
+        store.reset();
+        testsupport::drainEventLoop();
+    }
+    StoreFixture(const StoreFixture &) = delete;
+    StoreFixture &operator=(const StoreFixture &) = delete;
 
     // Moves the hub link's clock on in small steps, letting the network work in between,
     // until `done` holds or `limit` has passed; returns the time it took.

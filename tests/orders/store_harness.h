@@ -3,6 +3,7 @@
 #pragma once
 
 #include "console_capture.h"
+#include "event_loop_drain.h"
 #include "order_fixtures.h"
 #include "preferences_file.h"
 #include "vantro15store.h"
@@ -28,6 +29,14 @@ public:
         store->getOptions();
         store->getAppType();
     }
+    // The store goes first, then the waits its start left behind run to their end.
+    ~StoreHarness()
+    {
+        store.reset();
+        testsupport::drainEventLoop();
+    }
+    StoreHarness(const StoreHarness &) = delete;
+    StoreHarness &operator=(const StoreHarness &) = delete;
 
     // Delivers a push to a handler exactly as the hub does: JSON arguments, one store action.
     template<typename Handler>

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "console_capture.h"
+#include "event_loop_drain.h"
 #include "table_tap_handler.h"
 #include "tablemap_environment.h"
 #include "vantro15store.h"
@@ -107,6 +108,9 @@ public:
     {
         tabivo::tablemap::setFlowClock(nullptr);
         tabivo::tablemap::setFlowRequests(nullptr);
+        // The store goes first, then the waits its start left behind run to their end.
+        store.reset();
+        testsupport::drainEventLoop();
     }
 
     // Hands JSON text to a store handler as the hub would.
