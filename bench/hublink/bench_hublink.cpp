@@ -6,6 +6,7 @@
 //
 //   bench_hublink [--rounds 5] [--menu-items 300] [--open-orders 200] [--order-entries 2000]
 #include "console.h"
+#include "demo_server.h"
 #include "vantro15store.h"
 
 #include <QCommandLineParser>
@@ -47,33 +48,10 @@ Options parseOptions(const QStringList &arguments)
     parser.process(arguments);
     Options options;
     options.rounds = parser.value("rounds").toInt();
-    options.serverArguments = {"--port",
-                               "0",
-                               "--admin-port",
-                               "0",
-                               "--quiet",
-                               "--menu-items",
-                               parser.value("menu-items"),
-                               "--open-orders",
-                               parser.value("open-orders"),
-                               "--order-entries",
-                               parser.value("order-entries")};
+    options.serverArguments = {"--menu-items",    parser.value("menu-items"),
+                               "--open-orders",   parser.value("open-orders"),
+                               "--order-entries", parser.value("order-entries")};
     return options;
-}
-
-// Starts the demo server and returns its hub URL (empty on failure).
-QString startServer(QProcess &server, const QStringList &arguments)
-{
-    server.start(QCoreApplication::applicationDirPath() + "/tabivo-pos-demo", arguments);
-    const QRegularExpression hubLine(QStringLiteral("hub (http://\\S+) control"));
-    QByteArray text;
-    while (server.waitForReadyRead(60000)) {
-        text += server.readAllStandardOutput();
-        const auto match = hubLine.match(QString::fromUtf8(text));
-        if (match.hasMatch())
-            return match.captured(1);
-    }
-    return QString();
 }
 
 double ourRound(const QString &address)
@@ -128,7 +106,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     const Options options = parseOptions(QCoreApplication::arguments());
     QProcess server;
-    const QString hubUrl = startServer(server, options.serverArguments);
+    const QString hubUrl = tabivo::bench::startDemoServerHub(server, options.serverArguments);
     if (hubUrl.isEmpty()) {
         std::fprintf(stderr, "bench_hublink: the demo server did not start\n");
         return 1;
@@ -145,7 +123,7 @@ int main(int argc, char *argv[])
     server.waitForFinished(5000);
     const double ourMedian = median(ours), referenceMedian = median(reference);
     std::printf("full data set (%s): tabivo median %.1f ms, reference median %.1f ms, ratio %.2f\n",
-                qPrintable(options.serverArguments.mid(5).join(' ')), ourMedian, referenceMedian,
+                qPrintable(options.serverArguments.join(' ')), ourMedian, referenceMedian,
                 referenceMedian > 0 ? ourMedian / referenceMedian : 0.0);
     return 0;
 }

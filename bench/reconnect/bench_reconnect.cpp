@@ -7,6 +7,7 @@
 //
 //   bench_reconnect [--attempts 10000] [--checkpoint 1000]
 #include "console.h"
+#include "demo_server.h"
 #include "vantro15store.h"
 
 #include <hub_connection.h>
@@ -18,10 +19,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QUrl>
 
 #include <cstdio>
 #include <memory>
@@ -40,22 +39,6 @@ double residentMiB()
         if (line.startsWith("VmRSS:"))
             return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
     return 0;
-}
-
-// Starts the demo server in its close-after-handshake mode; returns host:port (empty on failure).
-QString startServer(QProcess &server)
-{
-    server.start(QCoreApplication::applicationDirPath() + "/tabivo-pos-demo",
-                 {"--port", "0", "--admin-port", "0", "--quiet", "--fault", "closeAfterHandshake"});
-    const QRegularExpression hubLine(QStringLiteral("hub (http://\\S+) control"));
-    QByteArray text;
-    while (server.waitForReadyRead(60000)) {
-        text += server.readAllStandardOutput();
-        const auto match = hubLine.match(QString::fromUtf8(text));
-        if (match.hasMatch())
-            return QUrl(match.captured(1)).authority();
-    }
-    return {};
 }
 
 // The link waits for its next attempt and for nothing else.
@@ -89,7 +72,8 @@ int main(int argc, char *argv[])
     run.checkpoint = parser.value("checkpoint").toInt();
 
     QProcess server;
-    const QString address = startServer(server);
+    // Every connection is closed right after its handshake.
+    const QString address = tabivo::bench::startDemoServer(server, {"--fault", "closeAfterHandshake"});
     if (address.isEmpty()) {
         std::fprintf(stderr, "bench_reconnect: the demo server did not start\n");
         return 1;

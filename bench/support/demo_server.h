@@ -11,9 +11,9 @@
 
 namespace tabivo::bench {
 
-// Starts the demo server (next to this program) with `extraArguments`; returns its hub's
-// host:port, or an empty text when it did not come up within a minute.
-inline QString startDemoServer(QProcess &server, const QStringList &extraArguments = {})
+// Starts the demo server (next to this program) with `extraArguments`; returns its hub's URL as
+// it printed it, or an empty text when it did not come up within a minute.
+inline QString startDemoServerHub(QProcess &server, const QStringList &extraArguments = {})
 {
     server.start(QCoreApplication::applicationDirPath() + "/tabivo-pos-demo",
                  QStringList{"--port", "0", "--admin-port", "0", "--quiet"} + extraArguments);
@@ -23,9 +23,15 @@ inline QString startDemoServer(QProcess &server, const QStringList &extraArgumen
         text += server.readAllStandardOutput();
         const auto match = hubLine.match(QString::fromUtf8(text));
         if (match.hasMatch())
-            return QUrl(match.captured(1)).authority();
+            return match.captured(1);
     }
     return QString();
+}
+
+// The same, returning the hub's host:port (empty when it did not come up).
+inline QString startDemoServer(QProcess &server, const QStringList &extraArguments = {})
+{
+    return QUrl(startDemoServerHub(server, extraArguments)).authority();
 }
 
 } // namespace tabivo::bench
