@@ -135,7 +135,7 @@ void Vantro15Store::initHub()
     });
     registerHubHandlers(connection);
     // The connection is this store's child, so the store outlives every call of this callback.
-    connection->onClose([this, connection](std::optional<QString> error) {
+    connection->onClose([this, connection](const std::optional<QString> &error) {
         if (hubConnection == connection)
             connectionClose(error);
     });

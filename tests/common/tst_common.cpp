@@ -66,7 +66,7 @@ private slots:
     {
         AsyncMutex mutex;
         QStringList log;
-        auto step = [&log](QString name, int delayMs, bool fail) -> std::function<QCoro::Task<int>()> {
+        auto step = [&log](const QString &name, int delayMs, bool fail) -> std::function<QCoro::Task<int>()> {
             return [&log, name, delayMs, fail]() -> QCoro::Task<int> {
                 log << name + QStringLiteral(" start");
                 QTimer timer;

@@ -1,6 +1,7 @@
 // The full data set against the demo POS server over loopback: request order, lists filled and
 // filtered, and pushes with bad records.
 #include "hublink_helpers.h"
+#include "test_main.h"
 
 #include "../signalr/await_task.h"
 
@@ -170,5 +171,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestHubLinkDemo)
+TABIVO_TEST_MAIN(TestHubLinkDemo)
 #include "tst_hublink_demo.moc"

@@ -2,6 +2,7 @@
 // away, a start while it is down, keep-alive and server time-out, and a server change. The hub
 // link's clock is the test's, so the waits of 2, 3 and 30 seconds take no real time.
 #include "hublink_helpers.h"
+#include "test_main.h"
 
 #include <hub_connection.h>
 #include <pending_call.h>
@@ -290,5 +291,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestHubLinkRecovery)
+TABIVO_TEST_MAIN(TestHubLinkRecovery)
 #include "tst_hublink_link.moc"

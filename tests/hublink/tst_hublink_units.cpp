@@ -4,6 +4,7 @@
 #include "restart_backoff.h"
 #include "store_fixture.h"
 #include "store_setting_text.h"
+#include "test_main.h"
 
 #include <json_dom.h>
 
@@ -347,5 +348,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestHubLinkUnits)
+TABIVO_TEST_MAIN(TestHubLinkUnits)
 #include "tst_hublink_units.moc"

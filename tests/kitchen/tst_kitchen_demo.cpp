@@ -2,6 +2,7 @@
 // with the maps taken before the change, and the server's following push serves them here too.
 #include "demo_peer.h"
 #include "store_fixture.h"
+#include "test_main.h"
 
 #include "order_entry.h"
 
@@ -79,5 +80,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestKitchenDemo)
+TABIVO_TEST_GUILESS_MAIN(TestKitchenDemo)
 #include "tst_kitchen_demo.moc"

@@ -1,6 +1,7 @@
 // The kitchen and service actions through the store: notifications, the alert flags, the
 // followed printers, last order with its closing timer, and the server's messages.
 #include "kitchen_store.h"
+#include "test_main.h"
 
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -253,5 +254,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestStoreService)
+TABIVO_TEST_GUILESS_MAIN(TestStoreService)
 #include "tst_store_service.moc"

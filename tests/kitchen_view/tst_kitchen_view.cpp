@@ -7,6 +7,7 @@
 #include "kitchen_view.h"
 #include "kitchen_view_fixture.h"
 #include "second_clock.h"
+#include "test_main.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -231,5 +232,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestKitchenView)
+TABIVO_TEST_MAIN(TestKitchenView)
 #include "tst_kitchen_view.moc"

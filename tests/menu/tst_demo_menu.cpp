@@ -9,6 +9,7 @@
 #include "qml_registration.h"
 #include "recording_notification_service.h"
 #include "screen_services.h"
+#include "test_main.h"
 #include "vantro15store.h"
 
 #include <QDebug>
@@ -211,5 +212,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDemoMenu)
+TABIVO_TEST_MAIN(TestDemoMenu)
 #include "tst_demo_menu.moc"

@@ -3,6 +3,7 @@
 #include "console_capture.h"
 #include "order_fixtures.h"
 #include "order_push.h"
+#include "test_main.h"
 
 #include <QTest>
 
@@ -299,5 +300,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestOrderPush)
+TABIVO_TEST_GUILESS_MAIN(TestOrderPush)
 #include "tst_order_push.moc"

@@ -2,6 +2,7 @@
 // time, a POS that withholds its reply, a late success, and a send while the hub is down.
 #include "demo_peer.h"
 #include "store_fixture.h"
+#include "test_main.h"
 
 #include "order_entry.h"
 #include "order_master.h"
@@ -279,5 +280,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestOrdersDemo)
+TABIVO_TEST_GUILESS_MAIN(TestOrdersDemo)
 #include "tst_orders_demo.moc"

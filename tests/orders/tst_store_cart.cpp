@@ -1,6 +1,7 @@
 // The cart through the store's actions: merge rules, slot edits of the line edit dialog,
 // quantities, and the totals with their change signal.
 #include "store_harness.h"
+#include "test_main.h"
 
 #include "modifier_slots.h"
 
@@ -159,5 +160,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestStoreCart)
+TABIVO_TEST_GUILESS_MAIN(TestStoreCart)
 #include "tst_store_cart.moc"

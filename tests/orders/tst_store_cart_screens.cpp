@@ -1,6 +1,7 @@
 // The cart operations the screens call with plain values: items and modifiers by menu id, lines
 // by cart position, and one error line for arguments that name nothing.
 #include "store_harness.h"
+#include "test_main.h"
 
 #include "modifier_slots.h"
 
@@ -195,5 +196,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestStoreCartScreens)
+TABIVO_TEST_GUILESS_MAIN(TestStoreCartScreens)
 #include "tst_store_cart_screens.moc"

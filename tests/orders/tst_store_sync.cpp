@@ -1,6 +1,7 @@
 // Order pushes and table operations through the store: what the handlers leave in the fields,
 // their console lines, and the table actions of the table map and the order screen.
 #include "store_harness.h"
+#include "test_main.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -209,5 +210,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestStoreSync)
+TABIVO_TEST_GUILESS_MAIN(TestStoreSync)
 #include "tst_store_sync.moc"

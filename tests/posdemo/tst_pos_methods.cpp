@@ -73,7 +73,7 @@ class PosMethodsTest : public QObject
     std::unique_ptr<RecordingHub> hub;
     std::unique_ptr<PosMethods> methods;
 
-    json::Value call(const char *method, json::Array args)
+    json::Value call(const char *method, const json::Array &args)
     {
         return methods->invoke(QStringLiteral("caller"), QString::fromLatin1(method), args);
     }

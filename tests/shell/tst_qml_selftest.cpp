@@ -4,6 +4,7 @@
 // editing this test.
 #include "app_shell.h"
 #include "qml_registration.h"
+#include "test_main.h"
 #include "vantro15store.h"
 
 #include <QDirIterator>
@@ -180,5 +181,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQmlSelfTest)
+TABIVO_TEST_MAIN(TestQmlSelfTest)
 #include "tst_qml_selftest.moc"

@@ -4,6 +4,7 @@
 #include "console.h"
 #include "lifecycle_watcher.h"
 #include "qml_registration.h"
+#include "test_main.h"
 #include "vantro15store.h"
 
 #include <QQmlApplicationEngine>
@@ -113,5 +114,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestShell)
+TABIVO_TEST_MAIN(TestShell)
 #include "tst_shell.moc"

@@ -36,7 +36,7 @@ inline json::Array owned(const json::DomArray &args)
 
 struct Fixture
 {
-    explicit Fixture(TransportTypes transports = allTransports, std::shared_ptr<TimerSource> timers = {})
+    explicit Fixture(TransportTypes transports = allTransports, const std::shared_ptr<TimerSource> &timers = {})
         : server(QStringLiteral("/core/vantro"), timers)
     {
         server.on(QStringLiteral("Add"), [](const QString &, const json::DomArray &args) {

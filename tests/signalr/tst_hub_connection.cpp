@@ -162,7 +162,7 @@ void TestHubConnection::closeMessageFailsPendingInvocations()
     ScriptedClient s;
     QSignalSpy closed(&s.client, &HubConnection::closed);
     std::vector<std::optional<QString>> callbacks;
-    s.client.onClose([&](std::optional<QString> error) { callbacks.push_back(error); });
+    s.client.onClose([&](const std::optional<QString> &error) { callbacks.push_back(error); });
     QCOMPARE(s.startWith(), QString());
     auto pending = s.client.invoke(QStringLiteral("slow"), {});
     s.deliver(close);

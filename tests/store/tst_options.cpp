@@ -1,6 +1,7 @@
 // Persisted options: defaults, application type combinations, wrong stored types, restarts.
 #include "console_capture.h"
 #include "preferences_file.h"
+#include "test_main.h"
 #include "vantro15store.h"
 
 #include <QFile>
@@ -196,5 +197,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestOptions)
+TABIVO_TEST_GUILESS_MAIN(TestOptions)
 #include "tst_options.moc"

@@ -10,7 +10,7 @@ namespace testsupport {
 // returns its path.
 inline QString writePreferences(const QTemporaryDir &dir, const QByteArray &members)
 {
-    const QString path = dir.filePath(QStringLiteral("tabivo.json"));
+    QString path = dir.filePath(QStringLiteral("tabivo.json"));
     QFile file(path);
     file.open(QIODevice::WriteOnly | QIODevice::Truncate);
     file.write("{" + members + "}");

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -108,8 +109,11 @@ public:
     {
         tabivo::tablemap::setFlowClock(nullptr);
         tabivo::tablemap::setFlowRequests(nullptr);
-        // The store goes first, then the waits its start left behind run to their end.
+        // The store goes first, then the waits its start left behind run to their end; so do the
+        // flows' sleeps the test never moved the clock past (each wakes, sees no store, and ends).
         store.reset();
+        for (int round = 0; round < 1000 && clock->nextDue(); ++round)
+            clock->advance(std::max(0ms, *clock->nextDue() - clock->now()));
         testsupport::drainEventLoop();
     }
 

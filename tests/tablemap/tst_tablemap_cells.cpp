@@ -5,6 +5,7 @@
 #include "table_tag_editor.h"
 #include "tablemap_harness.h"
 #include "take_away_slots_model.h"
+#include "test_main.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -170,5 +171,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TableMapCells)
+TABIVO_TEST_GUILESS_MAIN(TableMapCells)
 #include "tst_tablemap_cells.moc"

@@ -4,6 +4,7 @@
 #include "demo_peer.h"
 #include "store_fixture.h"
 #include "table_tap_handler.h"
+#include "test_main.h"
 
 #include <hub_connection.h>
 
@@ -117,5 +118,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TableMapDemo)
+TABIVO_TEST_GUILESS_MAIN(TableMapDemo)
 #include "tst_tablemap_demo.moc"

@@ -2,6 +2,7 @@
 // open question, the wait for the table's order, "Select Order" and the customer count.
 #include "table_refresh_timer.h"
 #include "tablemap_harness.h"
+#include "test_main.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -288,5 +289,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TableMapFlow)
+TABIVO_TEST_GUILESS_MAIN(TableMapFlow)
 #include "tst_tablemap_flow.moc"

@@ -9,6 +9,7 @@
 #include "order_items.h"
 #include "served_table.h"
 #include "store_harness.h"
+#include "test_main.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -385,5 +386,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCartView)
+TABIVO_TEST_MAIN(TestCartView)
 #include "tst_cart_view.moc"

@@ -8,6 +8,7 @@
 #include "qml_registration.h"
 #include "recording_notification_service.h"
 #include "screen_services.h"
+#include "test_main.h"
 #include "vantro15store.h"
 
 #include <QElapsedTimer>
@@ -121,5 +122,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDemoHostile)
+TABIVO_TEST_MAIN(TestDemoHostile)
 #include "tst_demo_hostile.moc"

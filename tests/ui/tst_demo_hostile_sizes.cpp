@@ -8,6 +8,7 @@
 #include "qml_registration.h"
 #include "recording_notification_service.h"
 #include "screen_services.h"
+#include "test_main.h"
 #include "vantro15store.h"
 
 #include <QElapsedTimer>
@@ -177,5 +178,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDemoHostileSizes)
+TABIVO_TEST_MAIN(TestDemoHostileSizes)
 #include "tst_demo_hostile_sizes.moc"

@@ -15,6 +15,7 @@
 #include "restaurant_data.h"
 #include "screen_services.h"
 #include "table_master.h"
+#include "test_main.h"
 #include "vantro15store.h"
 
 #include <hub_connection.h>
@@ -451,5 +452,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDemoJourneys)
+TABIVO_TEST_MAIN(TestDemoJourneys)
 #include "tst_demo_journeys.moc"

@@ -7,6 +7,7 @@
 #include "qml_registration.h"
 #include "recording_notification_service.h"
 #include "screen_services.h"
+#include "test_main.h"
 #include "vantro15store.h"
 
 #include <QColor>
@@ -101,5 +102,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDemoSignIn)
+TABIVO_TEST_MAIN(TestDemoSignIn)
 #include "tst_demo_signin.moc"

@@ -11,6 +11,7 @@
 #include "qml_registration.h"
 #include "recording_notification_service.h"
 #include "screen_services.h"
+#include "test_main.h"
 #include "vantro15store.h"
 
 #include <QCoroTask>
@@ -164,5 +165,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestKitchenDemoView)
+TABIVO_TEST_MAIN(TestKitchenDemoView)
 #include "tst_kitchen_demo_view.moc"

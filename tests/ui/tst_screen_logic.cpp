@@ -7,6 +7,7 @@
 #include "screen_services.h"
 #include "start_screen_state.h"
 #include "table_grid_layout.h"
+#include "test_main.h"
 #include "vantro15store.h"
 
 #include <QTemporaryDir>
@@ -178,5 +179,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestScreenLogic)
+TABIVO_TEST_MAIN(TestScreenLogic)
 #include "tst_screen_logic.moc"

@@ -34,7 +34,11 @@ public:
     bool active() const { return m_active; }
     void setActive(bool active);
     QString text() const { return m_text; }
-    double seconds() const { return double(m_elapsedMicros / 1'000'000); }
+    double seconds() const
+    {
+        const qint64 wholeSeconds = m_elapsedMicros / 1'000'000;
+        return double(wholeSeconds);
+    }
 
 signals:
     void clockChanged();

@@ -11,6 +11,8 @@
 #include <QSet>
 #include <QVariant>
 
+#include <coroutine>
+
 class Vantro15Store;
 
 namespace tabivo {
@@ -27,6 +29,9 @@ class ScreenAsker : public QObject
     Q_PROPERTY(QObject *services READ services WRITE setServices NOTIFY servicesChanged)
 public:
     using QObject::QObject;
+    // A question still open when the asker goes wakes its flow with no answer, so the flow ends
+    // instead of waiting forever.
+    ~ScreenAsker() override;
 
     QObject *store() const;
     void setStore(QObject *store);
@@ -51,11 +56,16 @@ protected:
     ScreenServices *typedServices() const;
 
 private:
+    struct AnswerWait;
+    // Resumes a waiting flow from the event loop, never inside the call that answered.
+    static void resumeLater(std::coroutine_handle<> waiting);
+
     QPointer<Vantro15Store> m_store;
     QPointer<QObject> m_services;
     int m_lastAsk = 0;
     QSet<int> m_waiting;
     QHash<int, QVariant> m_answers;
+    QHash<int, std::coroutine_handle<>> m_sleepers;
 };
 
 } // namespace tabivo::tablemap
