@@ -171,6 +171,27 @@ private slots:
         QVERIFY(!h.store->bTableTap());
     }
 
+    // The table page (and its flows) can go while a question is on screen: the flow must end
+    // then, not wait for an answer that can no longer come, and take the next tap again.
+    void questionOpenWhenThePageGoesEndsItsFlow()
+    {
+        Harness h;
+        staffFloor(h);
+        auto *page = new tabivo::tablemap::TableTapHandler;
+        page->setStore(h.store.get());
+        QSignalSpy asked(page, &tabivo::tablemap::ScreenAsker::questionAsked);
+        page->handleTap(5);
+        h.advance(3800ms);
+        QCOMPARE(asked.size(), 1);
+        QVERIFY(h.store->bTableTap());
+        delete page;
+        // Woken from the event loop, never inside the deletion.
+        QVERIFY(h.store->bTableTap());
+        h.settle();
+        QVERIFY(!h.store->bTableTap());
+        QVERIFY(h.navigations.isEmpty());
+    }
+
     void answerWithoutOrderOpensTheEmptyOrderAfterTheChecks()
     {
         Harness h;
