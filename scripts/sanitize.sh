@@ -17,7 +17,9 @@ reports="$(mktemp -d)"
 trap 'rm -rf "$reports"' EXIT
 # Every process writes its reports to its own file under $reports, so those of child processes
 # (the demo server, the interop servers) are seen too.
-export ASAN_OPTIONS="detect_leaks=1:log_path=$reports/asan"
+# Full stacks (slower): Qt is built without frame pointers, so the fast unwinder stops at the
+# first Qt frame and a suppression could not tell a leak inside Qt from one in our code.
+export ASAN_OPTIONS="detect_leaks=1:fast_unwind_on_malloc=0:log_path=$reports/asan"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:log_path=$reports/ubsan"
 

@@ -1,5 +1,6 @@
 #include "table_grid_model.h"
 
+#include "store_binding.h"
 #include "table_grid_layout.h"
 #include "table_state_text.h"
 #include "vantro15store.h"
@@ -26,12 +27,8 @@ QObject *TableGridModel::store() const
 
 void TableGridModel::setStore(QObject *store)
 {
-    auto *typed = qobject_cast<Vantro15Store *>(store);
-    if (typed == m_store)
+    if (!rebindStore(this, m_store, store))
         return;
-    if (m_store)
-        disconnect(m_store, nullptr, this, nullptr);
-    m_store = typed;
     if (m_store) {
         connect(m_store, &Vantro15Store::tableMastersChanged, this, &TableGridModel::relayout);
         connect(m_store, &Vantro15Store::orderMastersChanged, this, &TableGridModel::relayout);

@@ -1,6 +1,7 @@
 // HubConnection against a scripted transport and a manual clock: framing, handshake, dispatch,
 // completions, client results, keep-alive and time-outs.
 #include "scripted_client.h"
+#include "test_main.h"
 
 #include <QSignalSpy>
 
@@ -437,5 +438,5 @@ void TestHubConnection::sendWritesInvocationWithoutId()
     QCOMPARE(s.sentRecords().last(), QByteArray("{\"type\":1,\"target\":\"Fire\",\"arguments\":[true,2.0]}"));
 }
 
-QTEST_GUILESS_MAIN(TestHubConnection)
+TABIVO_TEST_GUILESS_MAIN(TestHubConnection)
 #include "tst_hub_connection.moc"

@@ -1,6 +1,7 @@
 // Our client against our server over real loopback sockets, on every transport.
 #include "await_task.h"
 #include "loopback_fixture.h"
+#include "test_main.h"
 
 #include <pending_call.h>
 
@@ -167,5 +168,5 @@ void TestHubLoopback::asyncServerMethods()
     QCOMPARE(awaitTask(std::move(later)), json::Value(42));
 }
 
-QTEST_GUILESS_MAIN(TestHubLoopback)
+TABIVO_TEST_GUILESS_MAIN(TestHubLoopback)
 #include "tst_hub_loopback.moc"

@@ -1,6 +1,7 @@
 // Framing, message writing, negotiate reading and the client's negotiation against a scripted
 // HTTP server (redirects with a token, errors, version 0, refused WebSocket upgrades).
 #include "await_task.h"
+#include "test_main.h"
 
 #include <http_request.h>
 #include <hub_connection.h>
@@ -267,5 +268,5 @@ void TestHubProtocol::fallsBackAfterRefusedUpgrade()
     QVERIFY(front.requests[3].url.query().startsWith(QStringLiteral("id=t2&_=")));
 }
 
-QTEST_GUILESS_MAIN(TestHubProtocol)
+TABIVO_TEST_GUILESS_MAIN(TestHubProtocol)
 #include "tst_hub_protocol.moc"

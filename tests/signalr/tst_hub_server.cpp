@@ -1,6 +1,7 @@
 // The hub server half against a raw WebSocket client: handshake refusals, strictness after the
 // handshake, batched and split records, keep-alive and client time-out, negotiate answers.
 #include "await_task.h"
+#include "test_main.h"
 
 #include <hub_protocol.h>
 #include <hub_server.h>
@@ -218,5 +219,5 @@ void TestHubServer::negotiateAnswers()
     get->deleteLater();
 }
 
-QTEST_GUILESS_MAIN(TestHubServer)
+TABIVO_TEST_GUILESS_MAIN(TestHubServer)
 #include "tst_hub_server.moc"

@@ -2,6 +2,7 @@
 // start has one time limit, and a start that is given up on (stopped, deleted or timed out) ends,
 // leaving no coroutine waiting behind it.
 #include "await_task.h"
+#include "test_main.h"
 
 #include <hub_connection.h>
 #include <hub_server.h>
@@ -141,5 +142,5 @@ void TestHubStart::startGivenUpLeavesNothingWaiting()
     QTRY_COMPARE(PendingCall::waitingCount(), 0);
 }
 
-QTEST_MAIN(TestHubStart)
+TABIVO_TEST_MAIN(TestHubStart)
 #include "tst_hub_start.moc"

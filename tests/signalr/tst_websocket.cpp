@@ -1,6 +1,7 @@
 // Our WebSocket client framing against a hand-written server: fragments with an interleaved
 // ping, close codes, a binary message and a masked server frame.
 #include "await_task.h"
+#include "test_main.h"
 
 #include <websocket_connection.h>
 #include <websocket_transport.h>
@@ -139,5 +140,5 @@ void TestWebSocket::clientFramesAreMasked()
     QCOMPARE(payload, QByteArray("{\"type\":6}\x1e"));
 }
 
-QTEST_GUILESS_MAIN(TestWebSocket)
+TABIVO_TEST_GUILESS_MAIN(TestWebSocket)
 #include "tst_websocket.moc"

@@ -2,6 +2,7 @@
 
 #include "kitchen_filter.h"
 #include "kitchen_tile_model.h"
+#include "store_binding.h"
 #include "vantro15store.h"
 
 namespace tabivo::kitchen {
@@ -39,12 +40,8 @@ QObject *KitchenEntryModel::store() const
 
 void KitchenEntryModel::setStore(QObject *store)
 {
-    auto *typed = qobject_cast<Vantro15Store *>(store);
-    if (typed == m_store)
+    if (!rebindStore(this, m_store, store))
         return;
-    if (m_store)
-        disconnect(m_store, nullptr, this, nullptr);
-    m_store = typed;
     if (m_store) {
         for (auto changed : {&Vantro15Store::kitchenOrderDetailsChanged, &Vantro15Store::orderMastersChanged,
                              &Vantro15Store::tableMastersChanged, &Vantro15Store::languageTypeChanged})

@@ -1,5 +1,6 @@
 #include "kitchen_tile_model.h"
 
+#include "store_binding.h"
 #include "vantro15store.h"
 
 namespace tabivo::kitchen {
@@ -50,12 +51,8 @@ QObject *KitchenTileModel::store() const
 
 void KitchenTileModel::setStore(QObject *store)
 {
-    auto *typed = qobject_cast<Vantro15Store *>(store);
-    if (typed == m_store)
+    if (!rebindStore(this, m_store, store))
         return;
-    if (m_store)
-        disconnect(m_store, nullptr, this, nullptr);
-    m_store = typed;
     if (m_store) {
         connect(m_store, &Vantro15Store::kitchenOrdersChanged, this, &KitchenTileModel::refresh);
         connect(m_store, &Vantro15Store::kitchenOrderDetailsChanged, this, &KitchenTileModel::refresh);

@@ -1,6 +1,7 @@
 #include "menu_item_view.h"
 
 #include "menu_display.h"
+#include "store_binding.h"
 #include "vantro15store.h"
 
 namespace tabivo::menu {
@@ -12,12 +13,8 @@ QObject *MenuItemView::store() const
 
 void MenuItemView::setStore(QObject *store)
 {
-    auto *typed = qobject_cast<Vantro15Store *>(store);
-    if (typed == m_store)
+    if (!rebindStore(this, m_store, store))
         return;
-    if (m_store)
-        disconnect(m_store, nullptr, this, nullptr);
-    m_store = typed;
     if (m_store) {
         connect(m_store, &Vantro15Store::menuItemsChanged, this, &MenuItemView::lookUp);
         connect(m_store, &Vantro15Store::languageTypeChanged, this, &MenuItemView::changed);

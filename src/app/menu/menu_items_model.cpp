@@ -2,6 +2,7 @@
 
 #include "menu_display.h"
 #include "order_items.h"
+#include "store_binding.h"
 #include "vantro15store.h"
 
 #include <QColor>
@@ -30,12 +31,8 @@ QObject *MenuItemsModel::store() const
 
 void MenuItemsModel::setStore(QObject *store)
 {
-    auto *typed = qobject_cast<Vantro15Store *>(store);
-    if (typed == m_store)
+    if (!rebindStore(this, m_store, store))
         return;
-    if (m_store)
-        disconnect(m_store, nullptr, this, nullptr);
-    m_store = typed;
     if (m_store) {
         connect(m_store, &Vantro15Store::menuItemsChanged, this, &MenuItemsModel::refresh);
         connect(m_store, &Vantro15Store::appTypeChanged, this, &MenuItemsModel::refresh);

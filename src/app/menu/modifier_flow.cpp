@@ -2,6 +2,7 @@
 
 #include "menu_display.h"
 #include "store_action.h"
+#include "store_binding.h"
 #include "vantro15store.h"
 
 namespace tabivo::menu {
@@ -23,12 +24,8 @@ QObject *ModifierFlow::store() const
 
 void ModifierFlow::setStore(QObject *store)
 {
-    auto *typed = qobject_cast<Vantro15Store *>(store);
-    if (typed == m_store)
+    if (!rebindStore(this, m_store, store))
         return;
-    if (m_store)
-        disconnect(m_store, nullptr, this, nullptr);
-    m_store = typed;
     if (m_store)
         connect(m_store, &Vantro15Store::selected_ModifiersChanged, this, &ModifierFlow::selectionChanged);
     emit storeChanged();

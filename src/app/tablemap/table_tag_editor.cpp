@@ -1,5 +1,6 @@
 #include "table_tag_editor.h"
 
+#include "store_binding.h"
 #include "vantro15store.h"
 
 namespace tabivo::tablemap {
@@ -26,12 +27,8 @@ QObject *TableTagEditor::store() const
 
 void TableTagEditor::setStore(QObject *store)
 {
-    auto *typed = qobject_cast<Vantro15Store *>(store);
-    if (typed == m_store)
+    if (!rebindStore(this, m_store, store))
         return;
-    if (m_store)
-        disconnect(m_store, nullptr, this, nullptr);
-    m_store = typed;
     if (m_store)
         connect(m_store, &Vantro15Store::currentOrderMasterChanged, this, &TableTagEditor::tagChanged);
     emit storeChanged();

@@ -1,5 +1,6 @@
 #include "take_away_slots_model.h"
 
+#include "store_binding.h"
 #include "vantro15store.h"
 
 namespace tabivo::tablemap {
@@ -11,12 +12,8 @@ QObject *TakeAwaySlotsModel::store() const
 
 void TakeAwaySlotsModel::setStore(QObject *store)
 {
-    auto *typed = qobject_cast<Vantro15Store *>(store);
-    if (typed == m_store)
+    if (!rebindStore(this, m_store, store))
         return;
-    if (m_store)
-        disconnect(m_store, nullptr, this, nullptr);
-    m_store = typed;
     if (m_store) {
         connect(m_store, &Vantro15Store::orderMastersChanged, this, &TakeAwaySlotsModel::refresh);
         connect(m_store, &Vantro15Store::orderEntriesChanged, this, &TakeAwaySlotsModel::refresh);
