@@ -21,6 +21,9 @@ trap 'rm -rf "$reports"' EXIT
 # first Qt frame and a suppression could not tell a leak inside Qt from one in our code.
 export ASAN_OPTIONS="detect_leaks=1:fast_unwind_on_malloc=0:log_path=$reports/asan"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
+# The journeys' deadlines (a client's window on the accessibility bus, a push arriving) grow
+# with the sanitizer's slowness.
+export TABIVO_TEST_TIME_SCALE=4
 export UBSAN_OPTIONS="print_stacktrace=1:log_path=$reports/ubsan"
 
 status=0

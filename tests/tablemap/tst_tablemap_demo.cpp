@@ -63,6 +63,8 @@ private slots:
         Vantro15Store &store = *fixture.store;
         store.mainStartTask();
         QTRY_VERIFY_WITH_TIMEOUT(fixture.console.lines.contains("end get full dataSet"), 30000);
+        // That line says every request is sent; the answers may still be on their way.
+        QTRY_VERIFY_WITH_TIMEOUT(!store.employeeList().isEmpty() && !store.tableMasters().isEmpty(), 30000);
         store.changeAppType(2);
         QVERIFY(store.verifyPin(QStringLiteral("1111")));
 

@@ -1,6 +1,7 @@
 """Waiting on conditions with a deadline: every wait in the journeys polls a condition until it
 holds or its time is up, so a fast machine is never slowed by fixed sleeps and a slow one gets
 the whole deadline."""
+import os
 import time
 
 
@@ -9,11 +10,14 @@ class JourneyTimeout(AssertionError):
 
 
 POLL_INTERVAL_S = 0.1
+# Every deadline is multiplied by this: the sanitizer build starts and runs several times slower.
+TIME_SCALE = float(os.environ.get("TABIVO_TEST_TIME_SCALE", "1"))
 
 
 def wait_until(condition, timeout_s, what):
     """Calls `condition` until it returns a true value and returns that value; raises
     JourneyTimeout naming `what` (and the last error the condition raised) after `timeout_s`."""
+    timeout_s *= TIME_SCALE
     deadline = time.monotonic() + timeout_s
     last_error = None
     while True:
