@@ -266,6 +266,9 @@ void TestHubProtocol::fallsBackAfterRefusedUpgrade()
     QCOMPARE(front.requests[2].url.path(), QStringLiteral("/hub/negotiate"));
     QCOMPARE(front.requests[3].method, QByteArray("GET"));
     QVERIFY(front.requests[3].url.query().startsWith(QStringLiteral("id=t2&_=")));
+    // Stopped while the server still answers, so the poll and the closing request end here
+    // rather than outlive the test.
+    awaitTask(client.stop(), 5000);
 }
 
 TABIVO_TEST_GUILESS_MAIN(TestHubProtocol)

@@ -39,6 +39,10 @@ class Client:
     def start(self, binary, desktop_env):
         write_options(self.config_home, self.options)
         env = dict(os.environ, **desktop_env, XDG_CONFIG_HOME=self.config_home, QT_QPA_PLATFORM="xcb")
+        # The sanitizer run records a full stack for every allocation; a client with the
+        # accessibility bridge then takes minutes to show its window. Clients keep the fast stacks.
+        if "ASAN_OPTIONS" in env:
+            env["ASAN_OPTIONS"] = env["ASAN_OPTIONS"].replace("fast_unwind_on_malloc=0", "fast_unwind_on_malloc=1")
         with open(self.log_path, "w") as log:
             self.process = subprocess.Popen([binary], env=env, stdout=log, stderr=subprocess.STDOUT,
                                             start_new_session=True)
