@@ -26,8 +26,12 @@ export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 export TABIVO_TEST_TIME_SCALE=4
 export UBSAN_OPTIONS="print_stacktrace=1:log_path=$reports/ubsan"
 
+# Left out: ui_demo_hostile_sizes measures how promptly the client answers after a push of
+# 100,000 tables. Under the sanitizer handling that push takes longer than the server waits for a
+# silent client, so the server drops the link and the test cannot hold; the same lists at normal
+# sizes run under the sanitizer in the other screen and store tests.
 status=0
-ctest --preset asan "$@" || status=$?
+ctest --preset asan -E '^ui_demo_hostile_sizes$' "$@" || status=$?
 
 if compgen -G "$reports/*" >/dev/null; then
   echo "sanitize: reports written by the run:" >&2

@@ -9,7 +9,6 @@
 #include "recording_notification_service.h"
 #include "screen_services.h"
 #include "test_main.h"
-#include "time_scale.h"
 #include "vantro15store.h"
 
 #include <QElapsedTimer>
@@ -108,13 +107,13 @@ private:
         const QByteArray item = menuItem(itemId, renamed.toUtf8());
         if (postControl(m_server.adminPort, "/admin/menuItemUpdate", "{\"items\":[" + item + "]}") != 200)
             return -1;
-        if (!QTest::qWaitFor([&] { return hasMenuItemNamed(store, renamed); }, testsupport::scaledMs(120000)))
+        if (!QTest::qWaitFor([&] { return hasMenuItemNamed(store, renamed); }, 120000))
             return -1;
         bool framed = false;
         const auto connection =
             QObject::connect(window, &QQuickWindow::frameSwapped, &store, [&framed] { framed = true; });
         window->update();
-        QTest::qWaitFor([&framed] { return framed; }, testsupport::scaledMs(120000));
+        QTest::qWaitFor([&framed] { return framed; }, 120000);
         QObject::disconnect(connection);
         return framed ? clock.elapsed() : -1;
     }
@@ -165,19 +164,17 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(findItem(window->contentItem(), QStringLiteral("TablePage")), 10000);
 
         QCOMPARE(postControl(m_server.adminPort, "/admin/push", tablesPush(kTables)), 200);
-        QTRY_VERIFY_WITH_TIMEOUT(clock.isValid(), testsupport::scaledMs(120000));
+        QTRY_VERIFY_WITH_TIMEOUT(clock.isValid(), 120000);
         const qint64 afterTables = nextPushHandled(store, window, clock, 101);
         qInfo("next push handled and shown %lld ms after %d tables", afterTables, kTables);
-        QVERIFY2(afterTables >= 0 && afterTables < testsupport::scaledMs(kNextPushDeadlineMs),
-                 qPrintable(QString::number(afterTables)));
+        QVERIFY2(afterTables >= 0 && afterTables < kNextPushDeadlineMs, qPrintable(QString::number(afterTables)));
 
         clock.invalidate();
         QCOMPARE(postControl(m_server.adminPort, "/admin/push", menuPush(kMenuItems)), 200);
-        QTRY_VERIFY_WITH_TIMEOUT(clock.isValid(), testsupport::scaledMs(120000));
+        QTRY_VERIFY_WITH_TIMEOUT(clock.isValid(), 120000);
         const qint64 afterMenu = nextPushHandled(store, window, clock, 100005);
         qInfo("next push handled and shown %lld ms after %d menu items", afterMenu, kMenuItems);
-        QVERIFY2(afterMenu >= 0 && afterMenu < testsupport::scaledMs(kNextPushDeadlineMs),
-                 qPrintable(QString::number(afterMenu)));
+        QVERIFY2(afterMenu >= 0 && afterMenu < kNextPushDeadlineMs, qPrintable(QString::number(afterMenu)));
     }
 };
 
