@@ -16,20 +16,20 @@
 #define TABIVO_TEST_APPLICATION QCoreApplication
 #endif
 
-#define TABIVO_TEST_MAIN_WITH(TestObject, Application)                                                                \
-    int main(int argc, char *argv[])                                                                                   \
-    {                                                                                                                  \
-        QTest::Internal::callInitMain<TestObject>();                                                                   \
-        Application app(argc, argv);                                                                                   \
-        app.setAttribute(Qt::AA_Use96Dpi, true);                                                                       \
-        int status = 0;                                                                                                \
-        {                                                                                                              \
-            TestObject tc;                                                                                             \
-            QTEST_SET_MAIN_SOURCE_PATH                                                                                 \
-            status = QTest::qExec(&tc, argc, argv);                                                                    \
-        }                                                                                                              \
-        testsupport::drainEventLoop();                                                                                 \
-        return status;                                                                                                 \
+#define TABIVO_TEST_MAIN_WITH(TestObject, Application) \
+    int main(int argc, char *argv[])                   \
+    {                                                  \
+        QTest::Internal::callInitMain<TestObject>();   \
+        Application app(argc, argv);                   \
+        app.setAttribute(Qt::AA_Use96Dpi, true);       \
+        int status = 0;                                \
+        {                                              \
+            TestObject tc;                             \
+            QTEST_SET_MAIN_SOURCE_PATH                 \
+            status = QTest::qExec(&tc, argc, argv);    \
+        }                                              \
+        testsupport::drainEventLoop();                 \
+        return status;                                 \
     }
 
 #define TABIVO_TEST_MAIN(TestObject) TABIVO_TEST_MAIN_WITH(TestObject, TABIVO_TEST_APPLICATION)
