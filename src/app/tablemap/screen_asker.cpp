@@ -77,7 +77,6 @@ void ScreenAsker::answer(int ask, const QVariant &value)
     if (!m_waiting.remove(ask))
         return;
     m_answers.insert(ask, value);
-    emit answered(ask);
     if (const auto waiting = m_sleepers.take(ask))
         resumeLater(waiting);
 }

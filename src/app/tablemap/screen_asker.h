@@ -47,7 +47,6 @@ signals:
     void servicesChanged();
     void questionAsked(int ask, const QString &kind, const QString &title, const QString &text);
     void navigateRequested(const QString &route);
-    void answered(int ask);
 
 protected:
     QCoro::Task<QVariant> ask(QString kind, QString title, QString text);
