@@ -8,6 +8,8 @@ bash scripts/setup.sh
 if [ -f tests/interop/package.json ]; then
   (cd tests/interop && npm ci --no-audit --no-fund --loglevel=error)
 fi
+# Paths inside the clone are hashed relative to it, so another clone or work tree reuses the cache.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 cmake --preset dev >/dev/null
 cmake --build --preset dev
 bash scripts/lint.sh --fast build/dev
