@@ -53,5 +53,8 @@ Item {
     Connections {
         target: Store
         function onRequestNotSent(message) { notSentBar.show(message) }
+        // Whether a send without an answer reached the POS server, wherever the person is now.
+        function onSendCheckReport(message) { notSentBar.show(message) }
+        function onCartRestored(message) { notSentBar.show(message) }
     }
 }

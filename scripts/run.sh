@@ -45,13 +45,14 @@ device_options() {
   esac
 }
 
-# Runs the client as one demo device type, with its own options folder.
+# Runs the client as one demo device type, with its own options and data folders (the data folder
+# keeps its unsent carts).
 run_device() {
   local config="$PWD/build/demo-devices/$1"
   mkdir -p "$config/Tabivo/tabivo"
   [ -f "$config/Tabivo/tabivo/tabivo.json" ] || device_options "$1" >"$config/Tabivo/tabivo/tabivo.json"
   shift
-  XDG_CONFIG_HOME="$config" "$bin/tabivo" "$@"
+  XDG_CONFIG_HOME="$config" XDG_DATA_HOME="$config/data" "$bin/tabivo" "$@"
 }
 
 case "$device" in

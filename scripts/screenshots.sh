@@ -32,8 +32,9 @@ for device in phone tablet; do
     [ -s "$out/$device-$screen.png" ] || { echo "screenshots: $out/$device-$screen.png was not written" >&2; exit 1; }
   done
   for theme in light dark; do
-    for screen in by-order by-entry order-dialog history; do
-      picture="$out/$device-$theme-kitchen-$screen.png"
+    for screen in kitchen-by-order kitchen-by-entry kitchen-order-dialog kitchen-history \
+                  order-safety-restored order-safety-checking order-safety-unknown; do
+      picture="$out/$device-$theme-$screen.png"
       [ -s "$picture" ] || { echo "screenshots: $picture was not written" >&2; exit 1; }
     done
   done

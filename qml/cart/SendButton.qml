@@ -1,6 +1,7 @@
 // The cart's send button: a check mark and "Order Confirm", or a speaker-phone mark and
-// "Sending Order..." while a send runs, and a red badge with the number of items in the cart. It
-// can always be pressed.
+// "Sending Order..." while a send runs ("Checking Order..." while the POS server is asked whether
+// a send without an answer reached it, "Check Order" when that is unknown), and a red badge with
+// the number of items in the cart. It can always be pressed.
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
@@ -13,12 +14,18 @@ import "../components/Icons.js" as Icons
 AbstractButton {
     id: button
     objectName: "sendButton"
+    // Values of the store's sendCheckState.
+    readonly property int checkUnknown: 2
     readonly property bool busy: Store.orderMutex
+    readonly property bool checking: Store.orderInDoubt && Store.sendCheckState !== checkUnknown
     readonly property int count: Store.getNewOrderCount
-    readonly property string caption: busy ? "Sending Order..." : "Order Confirm"
+    readonly property string caption: busy ? "Sending Order..."
+                                           : checking ? "Checking Order..."
+                                                      : Store.orderInDoubt ? "Check Order" : "Order Confirm"
 
     Accessible.role: Accessible.Button
-    Accessible.name: (busy ? "Sending order, " : "Send order, ") + count + (count === 1 ? " item" : " items")
+    Accessible.name: (busy ? "Sending order, " : checking ? "Checking order, " : Store.orderInDoubt ? "Check order, " : "Send order, ")
+                     + count + (count === 1 ? " item" : " items")
     Accessible.onPressAction: clicked()
 
     background: Rectangle {
@@ -30,7 +37,7 @@ AbstractButton {
             spacing: 12
             IconImage {
                 objectName: "sendIcon"
-                source: Icons.url(button.busy ? "speaker_phone" : "check")
+                source: Icons.url(button.busy || button.checking ? "speaker_phone" : "check")
                 sourceSize.width: 32
                 sourceSize.height: 32
                 color: "white"

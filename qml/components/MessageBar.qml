@@ -19,16 +19,19 @@ Rectangle {
     visible: false
     z: 100
     anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-    height: 48
+    // Two lines on a phone rather than a message cut short.
+    height: Math.max(48, label.implicitHeight + 16)
     color: "#323232"
 
     Label {
         id: label
         objectName: "messageBarText"
-        anchors { fill: parent; leftMargin: 16; rightMargin: 16 }
+        anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; leftMargin: 16; rightMargin: 16 }
         verticalAlignment: Text.AlignVCenter
         horizontalAlignment: Text.AlignRight
         color: "white"
+        wrapMode: Text.Wrap
+        maximumLineCount: 3
         elide: Text.ElideLeft
     }
     Timer {

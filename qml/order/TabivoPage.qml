@@ -73,7 +73,13 @@ Page {
             return
         } else if (Store.newOrderEntriesModel.rowCount() > 0) {
             MessageBoxes.messageBoxOkCancelShow(page, "There are unsaved new orders. Do you really want to exit this table?")
-                .then(ok => { if (ok) page.leave() })
+                .then(ok => {
+                    if (ok) {
+                        // Leaving drops the unsent lines: they are not kept for this table.
+                        Store.discardCart()
+                        page.leave()
+                    }
+                })
         } else {
             Store.qml_getTables(false)
             leave()

@@ -60,6 +60,7 @@ void Vantro15Store::startTakeAwayOrder(int slot)
     // A new take-away order is status 1; an existing slot is taken up again at status 0.
     m_currentOrderMaster->mTAStatus = slot < 0 ? 1 : 0;
     notify(&Vantro15Store::currentOrderMasterChanged);
+    restoreCart(currentPlace());
 }
 
 std::optional<tabivo::OrderEntry> Vantro15Store::takeCartLine(int position)

@@ -1,4 +1,5 @@
 // Construction, the deferred change notification and the computed values of the store.
+#include "cart_journal.h"
 #include "device_address.h"
 #include "store_action.h"
 
@@ -7,8 +8,10 @@
 #include <QStringList>
 
 Vantro15Store::Vantro15Store(const QString &preferencesPath, QObject *parent)
-    : QObject(parent), m_preferences(preferencesPath)
+    : QObject(parent), m_cartJournalPath(cartJournalPathFor(preferencesPath)), m_preferences(preferencesPath)
 {
+    // Once per action, after every change of the cart: what a person put in it survives a crash.
+    connect(this, &Vantro15Store::newOrderEntriesChanged, this, &Vantro15Store::journalCart);
 }
 
 Vantro15Store::~Vantro15Store() = default;

@@ -33,7 +33,12 @@ QCoro::Task<void> Vantro15Store::getCurrentOrders(bool flag)
 
 QCoro::Task<void> Vantro15Store::getCurrentOrder(qint64 orderId)
 {
-    clearTable();
+    {
+        // The order's unsent lines, kept when its table was left, come back with it.
+        StoreAction action(*this);
+        clearTable();
+        restoreCartOfOrder(orderId);
+    }
     tabivo::json::Array args;
     args.emplace_back(std::int64_t(orderId));
     {
@@ -48,6 +53,8 @@ QCoro::Task<void> Vantro15Store::getCurrentTableOrders(qint64 tableId)
         StoreAction action(*this);
         clearTable();
         assign(m_selectTableId, std::optional<qint64>(tableId), &Vantro15Store::selectTableIdChanged);
+        // Unsent lines kept when the table was left (or before a restart) come back.
+        restoreCart(currentPlace());
     }
     tabivo::json::Array args;
     args.emplace_back(std::int64_t(tableId));
@@ -91,6 +98,7 @@ void Vantro15Store::listen_getCurrentOrders(const tabivo::json::DomArray &args)
         return printFailure("listen_getCurrentOrders", error);
     }
     followSelectedLine(selected);
+    ++m_orderListAnswers;
     notify(&Vantro15Store::orderMastersChanged);
     notify(&Vantro15Store::orderEntriesChanged);
     currentOrderChanged();

@@ -1,5 +1,6 @@
 // Sending the cart to the POS server as an order, one send at a time, and the delivery checkout.
 #include "console.h"
+#include "order_check.h"
 #include "send_race.h"
 #include "store_action.h"
 
@@ -17,7 +18,7 @@ namespace {
 
 // The invocation runs on after a time-out, so a late answer is still seen.
 QCoro::Task<void> deliverOrder(QPointer<Vantro15Store> store, HubConnection *connection, tabivo::json::Array args,
-                               std::shared_ptr<SendRace> race, QList<OrderEntry> sentLines)
+                               std::shared_ptr<SendRace> race, QList<OrderEntry> sentLines, quint64 token)
 {
     bool taken = false;
     const QString method = QStringLiteral("sendOrder");
@@ -30,10 +31,12 @@ QCoro::Task<void> deliverOrder(QPointer<Vantro15Store> store, HubConnection *con
     } catch (const std::exception &error) {
         printLine(QStringLiteral("****** sendOrder ERROR ") + QString::fromUtf8(error.what()));
     }
-    if (race->settle(taken ? SendOutcome::completed : SendOutcome::failed))
+    if (race->settle(taken ? SendOutcome::completed : SendOutcome::failed) || !store)
         co_return;
-    if (taken && store)
-        store->lateSendCompleted(sentLines);
+    if (taken)
+        store->lateSendCompleted(sentLines, token);
+    else
+        store->lateSendFailed(token);
 }
 
 QCoro::Task<void> fireRequest(HubConnection *connection, QString method, tabivo::json::Array args)
@@ -69,8 +72,9 @@ void Vantro15Store::lowerSendGuard(quint64 token)
 
 QCoro::Task<bool> Vantro15Store::sendOrder()
 {
-    // Tested and set in one step, so two taps cannot both pass.
-    if (m_sendInFlight != 0)
+    // Tested and set in one step, so two taps cannot both pass. Lines whose last send may have
+    // reached the POS server are not sent again before a check says where they are.
+    if (m_sendInFlight != 0 || orderInDoubt())
         co_return false;
     const quint64 token = raiseSendGuard();
     QPointer<Vantro15Store> self(this);
@@ -83,15 +87,21 @@ QCoro::Task<bool> Vantro15Store::sendOrder()
         }
         if (!hubConnection)
             throw std::runtime_error("no hub connection");
+        // Nothing leaves the device without a link, so such a send is a plain failure, not in doubt.
+        if (hubConnection->state() != tabivo::signalr::HubConnectionState::Connected)
+            throw std::runtime_error("not connected");
+        const QSet<qint64> knownBefore = tabivo::sending::entryIds(m_currentOrderEntries);
         tabivo::sending::Payload payload = prepareOrder();
+        tabivo::sending::SendCheck attempt{
+            currentPlace(), m_currentOrderMaster->mOrderID.value_or(0), payload.sentLines, knownBefore, token, true};
         auto race = std::make_shared<SendRace>();
         tabivo::json::Array args{std::move(payload.headerText), std::move(payload.linesText)};
-        deliverOrder(self, hubConnection, std::move(args), race, payload.sentLines);
+        deliverOrder(self, hubConnection, std::move(args), race, payload.sentLines, token);
         QTimer::singleShot(m_sendLimit, this, [race] { race->settle(SendOutcome::timedOut); });
         const SendOutcome outcome = co_await race->wait();
         if (!self)
             co_return false;
-        co_return finishSend(token, outcome, payload.sentLines);
+        co_return finishSend(token, outcome, std::move(attempt));
     } catch (const std::exception &error) {
         printLine(QStringLiteral("****** sendOrder ERROR ") + QString::fromUtf8(error.what()));
     }
@@ -120,23 +130,40 @@ tabivo::sending::Payload Vantro15Store::prepareOrder()
     return payload;
 }
 
-bool Vantro15Store::finishSend(quint64 token, SendOutcome outcome, const QList<OrderEntry> &sentLines)
+bool Vantro15Store::finishSend(quint64 token, SendOutcome outcome, tabivo::sending::SendCheck attempt)
 {
     StoreAction action(*this);
     lowerSendGuard(token);
     switch (outcome) {
-    case SendOutcome::completed: takeSentLines(sentLines); return true;
-    case SendOutcome::failed: return false;
+    case SendOutcome::completed: takeSentLines(attempt.lines); return true;
+    case SendOutcome::failed:
+        // The call has ended; whether the POS server took the order before it did is checked.
+        attempt.callOpen = false;
+        beginSendCheck(std::move(attempt));
+        return false;
     case SendOutcome::timedOut:
         startConnect(); // not waited for
+        beginSendCheck(std::move(attempt));
         return false;
     }
     return false;
 }
 
-void Vantro15Store::lateSendCompleted(const QList<OrderEntry> &sentLines)
+void Vantro15Store::lateSendCompleted(const QList<OrderEntry> &sentLines, quint64 token)
 {
+    StoreAction action(*this);
+    if (m_sendCheck && token != 0 && m_sendCheck->sendToken == token) {
+        removeSentLinesAt(m_sendCheck->place, sentLines);
+        printLine(QStringLiteral("sendorder Complete and reset newOrderEntries"));
+        endSendCheck(tabivo::sending::checkTexts::lateSent);
+        return;
+    }
     takeSentLines(sentLines);
+}
+
+void Vantro15Store::lateSendFailed(quint64 token)
+{
+    sendCallFailed(token);
 }
 
 void Vantro15Store::takeSentLines(const QList<OrderEntry> &sentLines)

@@ -56,6 +56,7 @@ void Vantro15Store::openTakeAwaySlot(int slot)
     m_currentOrderMaster = order;
     m_currentOrderEntries = entries;
     m_newOrderEntries = {};
+    restoreCart(currentPlace());
     currentOrderChanged();
 }
 
@@ -68,6 +69,7 @@ void Vantro15Store::newTakeAwayOrder()
     m_currentOrderMaster = order;
     m_currentOrderEntries = {};
     m_newOrderEntries = {};
+    restoreCart(currentPlace());
     currentOrderChanged();
 }
 

@@ -14,6 +14,7 @@
 #include "order_send.h"
 #include "preferences.h"
 #include "restart_backoff.h"
+#include "send_check.h"
 #include "tabivo_strings.h"
 
 #include <QAbstractItemModel>
@@ -481,7 +482,9 @@ public:
     // Removes the selected line's modifier at `index` (0 for slot 1); later ones move down.
     Q_INVOKABLE bool removeModifierFromSelected(int index);
     // A send that had timed out was taken by the POS server after all.
-    void lateSendCompleted(const QList<tabivo::OrderEntry> &sentLines);
+    void lateSendCompleted(const QList<tabivo::OrderEntry> &sentLines, quint64 token = 0);
+    // A send that had timed out ended with an error or with its connection.
+    void lateSendFailed(quint64 token);
     // The send's wait for the POS server (5 s); tests shorten it.
     void setSendLimit(std::chrono::milliseconds limit) { m_sendLimit = limit; }
 
@@ -507,9 +510,66 @@ private:
     quint64 m_sendInFlight = 0; // token of the send under way; 0: none
     quint64 m_lastSendToken = 0;
     tabivo::sending::Payload prepareOrder();
-    bool finishSend(quint64 token, tabivo::sending::SendOutcome outcome, const QList<tabivo::OrderEntry> &sentLines);
+    bool finishSend(quint64 token, tabivo::sending::SendOutcome outcome, tabivo::sending::SendCheck attempt);
     void takeSentLines(const QList<tabivo::OrderEntry> &sentLines);
     std::chrono::milliseconds m_sendLimit{5000};
+
+public:
+    // ---- Order safety: the check of a send without an answer (store_send_check.cpp) and the
+    //      cart journal (store_cart_journal.cpp) ----
+    Q_PROPERTY(int sendCheckState READ qml_sendCheckState NOTIFY sendCheckStateChanged)
+    // True while the lines of a send that ended without an answer are checked or their outcome is
+    // unknown: nothing is sent until it is known.
+    Q_PROPERTY(bool orderInDoubt READ orderInDoubt NOTIFY orderInDoubtChanged)
+    tabivo::sending::CheckState sendCheckState() const { return m_sendCheckState; }
+    int qml_sendCheckState() const { return int(m_sendCheckState); }
+    bool orderInDoubt() const { return m_sendCheckState != tabivo::sending::CheckState::none; }
+    // The lines in doubt and where they belong; nothing when none are.
+    const std::optional<tabivo::sending::SendCheck> &sendCheck() const { return m_sendCheck; }
+    // Asks the POS server for its orders (reconnecting first when the link is down) and compares
+    // them with the lines in doubt: lines found leave the cart as sent, the others stay.
+    QCoro::Task<void> checkSentOrder();
+    Q_INVOKABLE QCoro::QmlTask qml_checkSentOrder();
+    // The person leaves the table dropping its unsent lines: the cart empties and is forgotten.
+    Q_INVOKABLE void discardCart();
+    // Where each table's unsent lines are kept across restarts.
+    tabivo::CartJournal &cartJournal();
+    Q_SIGNAL void sendCheckStateChanged();
+    Q_SIGNAL void orderInDoubtChanged();
+    // What a check found, for the message bar of whichever screen is open.
+    Q_SIGNAL void sendCheckReport(const QString &message);
+    // Unsent lines kept from an earlier visit (or run) are back in the cart.
+    Q_SIGNAL void cartRestored(const QString &message);
+
+private:
+    tabivo::CartPlace currentPlace() const;
+    // A send ended without success: its lines are in doubt until checked.
+    void beginSendCheck(tabivo::sending::SendCheck check);
+    void setSendCheckState(tabivo::sending::CheckState state);
+    void settleSendCheck();
+    void endSendCheck(const QString &report);
+    // The late end of a send's call after its time limit.
+    void sendCallFailed(quint64 token);
+    // The POS server's entries of the order the lines in doubt belong to.
+    QList<tabivo::OrderEntry> entriesOnPos(const tabivo::CartPlace &place, qint64 orderId) const;
+    // Takes sent lines out of the cart of `place`: the cart on screen, or the one kept for later.
+    void removeSentLinesAt(const tabivo::CartPlace &place, const QList<tabivo::OrderEntry> &sentLines);
+    // Writes the cart on screen to the journal (after every change of it).
+    void journalCart();
+    // Entering a place: its kept cart comes back (with a check of its lines in doubt).
+    void restoreCart(const tabivo::CartPlace &place);
+    void restoreCartOfOrder(qint64 orderId);
+    void restoreKeptCart(const tabivo::JournalCart &kept);
+    // The check of `place` is over: its kept cart no longer holds lines in doubt.
+    void forgetDoubtAt(const tabivo::CartPlace &place);
+    // The journal's file: the application's data folder, or beside a store's own options file.
+    static QString cartJournalPathFor(const QString &preferencesPath);
+    tabivo::sending::CheckState m_sendCheckState{tabivo::sending::CheckState::none};
+    std::optional<tabivo::sending::SendCheck> m_sendCheck;
+    quint64 m_checkRound = 0; // a newer check or a late answer supersedes an older round
+    quint64 m_orderListAnswers = 0; // "orderList" pushes handled so far
+    QString m_cartJournalPath;
+    std::unique_ptr<tabivo::CartJournal> m_cartJournal;
 
 public:
     // ---- Cart screen: delete with undo, delivery checkout (store_cart_view.cpp) ----

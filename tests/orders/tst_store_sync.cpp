@@ -73,6 +73,63 @@ private slots:
         QCOMPARE(h.console.lines.last(), QStringLiteral("listen_OrderRefreshById.....finish"));
     }
 
+    // Unsent lines belong to their table: leaving it keeps them, entering it again brings them
+    // back, and only the person (or a rule that clears the cart) drops them.
+    void aTablesUnsentLinesComeBackWhenItIsEnteredAgain()
+    {
+        fixtures::StoreHarness h("\"appType\":2");
+        Vantro15Store &store = *h.store;
+        const auto items = [&] { return fixtures::describeCart(store.newOrderEntries()); };
+        store.getCurrentTableOrders(5);
+        store.addToCart(fixtures::item(7, 2.0), 1.0);
+        store.addToCart(fixtures::item(8, 3.0), 2.0);
+        const QStringList atFive = items();
+        store.getCurrentTableOrders(6);
+        QVERIFY(store.newOrderEntries().isEmpty());
+        store.addToCart(fixtures::item(9, 1.0), 1.0);
+        const QStringList atSix = items();
+        store.getCurrentTableOrders(5);
+        QCOMPARE(items(), atFive);
+        store.openTakeAwaySlot(2);
+        QVERIFY(store.newOrderEntries().isEmpty());
+        store.addToCart(fixtures::item(7, 2.0), 3.0);
+        store.newTakeAwayOrder();
+        QVERIFY(store.newOrderEntries().isEmpty());
+        store.openTakeAwaySlot(2);
+        QCOMPARE(store.newOrderEntries().size(), 1);
+
+        // Leaving a table answering the question so as to drop its lines.
+        store.getCurrentTableOrders(5);
+        store.discardCart();
+        store.getCurrentTableOrders(6);
+        QCOMPARE(items(), atSix);
+        store.getCurrentTableOrders(5);
+        QVERIFY(store.newOrderEntries().isEmpty());
+        // A rule that clears the cart (a kiosk's table closing) drops them too.
+        store.getCurrentTableOrders(6);
+        store.clearTable();
+        store.getCurrentTableOrders(5);
+        store.getCurrentTableOrders(6);
+        QVERIFY(store.newOrderEntries().isEmpty());
+    }
+
+    // An order moved to another table takes its unsent lines along.
+    void unsentLinesFollowTheirOrderToItsNewTable()
+    {
+        fixtures::StoreHarness h("\"appType\":2");
+        Vantro15Store &store = *h.store;
+        store.getCurrentTableOrders(5);
+        h.push(&Vantro15Store::listen_getCurrentOrder, R"([{"orderId":57,"tableId":5}, []])");
+        store.addToCart(fixtures::item(7, 2.0), 1.0);
+        h.push(&Vantro15Store::listen_OrderRefreshById, R"([57, {"orderId":57,"tableId":9}, []])");
+        QCOMPARE(store.selectTableId(), 9);
+        store.getCurrentTableOrders(5);
+        QVERIFY(store.newOrderEntries().isEmpty());
+        store.getCurrentTableOrders(9);
+        QCOMPARE(store.newOrderEntries().size(), 1);
+        QCOMPARE(store.newOrderEntries().first().mOrderID, 57);
+    }
+
     void byIdNullHeaderRemovesTheOrder()
     {
         fixtures::StoreHarness h;

@@ -1,5 +1,6 @@
 #include "ui_fixture.h"
 
+#include "cart_journal.h"
 #include "vantro15store.h"
 
 #include <QFile>
@@ -122,6 +123,19 @@ void UiFixture::reset()
     m_notifications.shown.clear();
     m_haptics.clicks = 0;
     m_haptics.sounds = 0;
+    m_store.cartJournal().clear();
+}
+
+bool UiFixture::putKeptCartInDoubt(qint64 tableId)
+{
+    tabivo::CartJournal &journal = m_store.cartJournal();
+    const tabivo::JournalCart *kept = journal.find(tabivo::CartPlace{tableId, std::nullopt});
+    if (!kept)
+        return false;
+    tabivo::JournalCart cart = *kept;
+    cart.inDoubt = cart.lines;
+    journal.put(cart);
+    return true;
 }
 
 int UiFixture::notificationCount() const

@@ -36,8 +36,11 @@ public:
     // A stored option, or undefined when the key is missing.
     Q_INVOKABLE QVariant storedInt(const QString &key) const;
     Q_INVOKABLE QVariant storedText(const QString &key) const;
-    // Signs out, clears "Stay Logged In" and the last notification.
+    // Signs out, clears "Stay Logged In", the last notification and every kept cart.
     Q_INVOKABLE void reset();
+    // The cart kept for table `tableId` becomes the lines of a send whose outcome is unknown, as
+    // when the app stopped while it waited for the POS server's answer.
+    Q_INVOKABLE bool putKeptCartInDoubt(qint64 tableId);
 
     Q_INVOKABLE int notificationCount() const;
     Q_INVOKABLE QVariantMap lastNotification() const;

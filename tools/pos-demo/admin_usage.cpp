@@ -16,8 +16,9 @@ QString AdminApi::usage()
   POST /admin/exclusiveLock    {"tableId":N,"lock":1|null}  lock a table (1 = at the counter), push it
   POST /admin/closeTable       {"tableId":N}  settle the table's orders at the counter and free it
   POST /admin/lastOrder        {"on":true,"minutes":20}  announce (or withdraw) last order to every device
-  POST /admin/sendOrderReply   {"mode":"normal"|"delay"|"withhold"|"error"[,"delayMs":N]}
-                               how "sendOrder" is answered; a held order is taken when answered
+  POST /admin/sendOrderReply   {"mode":"normal"|"delay"|"withhold"|"error"|"lostReply"[,"delayMs":N]}
+                               how "sendOrder" is answered; a held order is taken when answered,
+                               a lost reply's order is taken at once and only its answer held
   POST /admin/releaseOrders    take and answer every withheld order
   POST /admin/silent           {"on":true|false}  stop or resume keep-alive pings
   POST /admin/drop             cut every connection without a close message

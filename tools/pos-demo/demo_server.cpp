@@ -159,6 +159,8 @@ QCoro::Task<json::Value> DemoServer::sendOrder(const QString &connectionId, json
     }
     if (mode == OrderReplyMode::Normal)
         return ready(run(connectionId, QStringLiteral("sendOrder"), args));
+    if (mode == OrderReplyMode::LostReply)
+        return lostReply(run(connectionId, QStringLiteral("sendOrder"), args));
     try {
         m_methods.checkSendOrder(args);
     } catch (const MethodError &error) {
@@ -171,6 +173,15 @@ QCoro::Task<json::Value> DemoServer::sendOrder(const QString &connectionId, json
 
 QCoro::Task<json::Value> DemoServer::ready(json::Value result)
 {
+    co_return result;
+}
+
+// The order is in the POS already; its answer waits until released.
+QCoro::Task<json::Value> DemoServer::lostReply(json::Value result)
+{
+    m_replies.holdStarted();
+    co_await qCoro(&m_replies, &OrderReplies::released);
+    m_replies.holdEnded();
     co_return result;
 }
 

@@ -67,6 +67,7 @@ private:
     QCoro::Task<json::Value> sendOrder(const QString &connectionId, json::Array args);
     static QCoro::Task<json::Value> ready(json::Value result);
     QCoro::Task<json::Value> heldOrder(QString connectionId, json::Array args, OrderReplyMode mode);
+    QCoro::Task<json::Value> lostReply(json::Value result);
     void recordFrame(const QString &connectionId, std::string_view record);
 
     PosState m_state;

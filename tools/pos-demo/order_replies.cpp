@@ -10,10 +10,9 @@ struct ModeName
 };
 
 constexpr ModeName modeNames[] = {
-    {OrderReplyMode::Normal, "normal"},
-    {OrderReplyMode::Delay, "delay"},
-    {OrderReplyMode::Withhold, "withhold"},
-    {OrderReplyMode::Error, "error"},
+    {OrderReplyMode::Normal, "normal"},       {OrderReplyMode::Delay, "delay"},
+    {OrderReplyMode::Withhold, "withhold"},   {OrderReplyMode::Error, "error"},
+    {OrderReplyMode::LostReply, "lostReply"},
 };
 
 } // namespace

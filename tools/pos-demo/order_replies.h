@@ -1,6 +1,8 @@
 // How the demo POS answers "sendOrder", so tests can provoke what a slow or stuck POS does:
 // reply at once, after a delay, only when released (withheld), or with an error. A held send
-// is taken into the POS only when its reply goes out, as a busy POS would do.
+// is taken into the POS only when its reply goes out, as a busy POS would do. A lost reply is
+// the other way round: the order is taken at once and only its answer is held back (until
+// released), as when the link fails between the POS taking an order and its answer arriving.
 #pragma once
 
 #include <QObject>
@@ -8,7 +10,7 @@
 
 namespace tabivo::posdemo {
 
-enum class OrderReplyMode { Normal, Delay, Withhold, Error };
+enum class OrderReplyMode { Normal, Delay, Withhold, Error, LostReply };
 
 class OrderReplies : public QObject
 {

@@ -77,13 +77,26 @@ QCoro::Task<void> CartActions::sendingOrder()
         co_return;
     }
     QPointer<CartActions> self(this);
+    if (m_store.orderInDoubt()) {
+        // The last send may have reached the POS server: nothing goes out before that is known.
+        if (m_store.sendCheckState() != sending::CheckState::unknown) {
+            emit message(sending::checkTexts::stillChecking);
+            co_return;
+        }
+        auto check = m_store.checkSentOrder(); // it reports what it finds
+        co_await std::move(check);
+        if (!self || m_store.orderInDoubt() || m_store.newOrderEntries().isEmpty())
+            co_return;
+    }
     // The store takes out of the cart exactly the lines this send carried; lines added while it
     // ran stay for the next send.
     auto send = m_store.sendOrder();
     const bool sent = co_await std::move(send);
     if (!self)
         co_return;
-    emit message(sent ? texts::sent : texts::sendFailed);
+    // A send without an answer is checked by the store, which reports the outcome itself.
+    if (sent || !m_store.orderInDoubt())
+        emit message(sent ? texts::sent : texts::sendFailed);
     emit alert();
     emit leaveCart();
 }

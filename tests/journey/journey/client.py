@@ -32,13 +32,16 @@ class Client:
         self.name = name
         self.options = options
         self.config_home = os.path.join(work_dir, name, "config")
+        # The device's data folder (its cart journal) is its own, as on a real device.
+        self.data_home = os.path.join(work_dir, name, "data")
         self.log_path = os.path.join(work_dir, name + ".log")
         self.process = None
         self.app = None
 
     def start(self, binary, desktop_env):
         write_options(self.config_home, self.options)
-        env = dict(os.environ, **desktop_env, XDG_CONFIG_HOME=self.config_home, QT_QPA_PLATFORM="xcb")
+        env = dict(os.environ, **desktop_env, XDG_CONFIG_HOME=self.config_home,
+                   XDG_DATA_HOME=self.data_home, QT_QPA_PLATFORM="xcb")
         # The sanitizer run records a full stack for every allocation; a client with the
         # accessibility bridge then takes minutes to show its window. Clients keep the fast stacks.
         if "ASAN_OPTIONS" in env:
