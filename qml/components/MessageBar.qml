@@ -32,7 +32,7 @@ Rectangle {
         color: "white"
         wrapMode: Text.Wrap
         maximumLineCount: 3
-        elide: Text.ElideLeft
+        elide: Text.ElideRight
     }
     Timer {
         id: hideTimer
