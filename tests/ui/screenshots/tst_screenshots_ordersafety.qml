@@ -71,14 +71,9 @@ Item {
             Store.addItemToCart(101, 2)
             Store.addItemToCart(601, 1)
 
-            // Lines left unsent when the waiter went back to the map are there again.
-            enterTableAgain()
-            compare(Store.newOrderEntriesModel.rowCount(), 2)
-            showCart()
-            shot("order-safety-restored")
-
             // The app stopped while a send of these lines waited for the POS server: entering the
             // table checks whether they reached it before anything is sent again.
+            enterTableAgain()
             verify(Fixture.putKeptCartInDoubt(7))
             enterTableAgain()
             tryCompare(Store, "orderInDoubt", true)
@@ -86,6 +81,16 @@ Item {
             // The POS server cannot be reached: the state is unknown, the next press checks again.
             tryCompare(Store, "sendCheckState", 2, 20000)
             shot("order-safety-unknown")
+
+            // Lines left unsent when the waiter went back to the map are there again.
+            Store.discardCart()
+            compare(Store.orderInDoubt, false)
+            Store.addItemToCart(101, 2)
+            Store.addItemToCart(601, 1)
+            enterTableAgain()
+            compare(Store.newOrderEntriesModel.rowCount(), 2)
+            showCart()
+            shot("order-safety-restored")
         }
     }
 }
