@@ -32,7 +32,7 @@ for device in phone tablet; do
     [ -s "$out/$device-$screen.png" ] || { echo "screenshots: $out/$device-$screen.png was not written" >&2; exit 1; }
   done
   for theme in light dark; do
-    for screen in kitchen-by-order kitchen-by-entry kitchen-order-dialog kitchen-history \
+    for screen in kitchen-by-order kitchen-by-entry kitchen-order-dialog kitchen-history kitchen-offline \
                   order-safety-restored order-safety-checking order-safety-unknown; do
       picture="$out/$device-$theme-$screen.png"
       [ -s "$picture" ] || { echo "screenshots: $picture was not written" >&2; exit 1; }

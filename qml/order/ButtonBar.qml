@@ -1,11 +1,13 @@
 // The bar under the items: the kiosk's menu button or the staff exit, the table tag button, the
-// table's name, the customer count, and the cart button with its badge.
+// table's name, the customer count, the connection (staff only: a guest has no use for it), and the
+// cart button with its badge.
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tabivo.Core
 import "../components"
+import "../link"
 import "../components/Icons.js" as Icons
 
 RowLayout {
@@ -68,6 +70,12 @@ RowLayout {
         onClicked: bar.customerCountPressed()
     }
     Item { Layout.fillWidth: true }
+    Repeater {
+        model: bar.kiosk ? 0 : 1
+        delegate: LinkIndicator {
+            Layout.fillHeight: true
+        }
+    }
     AppToolButton {
         objectName: "cartButton"
         visible: !bar.posMode

@@ -6,6 +6,7 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 import Tabivo.Core
 import "../components"
+import "../link"
 import "../components/Icons.js" as Icons
 import "../components/Clip.js" as Clip
 
@@ -125,6 +126,15 @@ Page {
             elide: Text.ElideRight
             Layout.maximumWidth: page.width - 32
         }
+    }
+
+    // The connection's health; the power button's colour says only whether it is up.
+    LinkIndicator {
+        anchors { right: parent.right; top: parent.top; margins: 8 }
+        icon.width: 28
+        icon.height: 28
+        connectedColor: "green"
+        offlineColor: "#C62828"
     }
 
     Label {

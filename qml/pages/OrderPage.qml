@@ -8,6 +8,7 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Tabivo.Core
 import "../components"
+import "../link"
 import "../components/Icons.js" as Icons
 
 Page {
@@ -68,13 +69,13 @@ Page {
                 icon.height: 24
                 onClicked: Store.setShowCart(!Store.isShowCart)
             }
-            AppToolButton {
-                objectName: "connectionButton"
+            LinkIndicator {
                 label: Store.isConnected ? "connected" : "not connected, reload the table's orders"
-                icon.source: Icons.url(Store.isConnected ? "wifi" : "wifi_off")
                 icon.width: 24
                 icon.height: 24
-                onClicked: {
+                connectedColor: page.Material.foreground
+                offlineColor: page.Material.foreground
+                onTapped: {
                     if (!Store.isConnected)
                         Store.qml_getCurrentTableOrders(Store.selectTableId)
                 }

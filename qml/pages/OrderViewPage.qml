@@ -1,6 +1,7 @@
 // The kitchen view ("/orderView"): the kitchen's orders as tiles (by order) or its waiting
 // entries as one list (by entry), the layout switch and the history. While shown it checks the
-// hub every 10 seconds and starts a reconnection when the hub is down.
+// hub every 10 seconds and starts a reconnection when the hub is down. Its title bar shows the
+// connection; down longer than the server's time-out, a banner across the top says so.
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
@@ -9,6 +10,7 @@ import QtQuick.Layouts
 import Tabivo.Core
 import "../components"
 import "../kitchen"
+import "../link"
 import "../components/Icons.js" as Icons
 
 Page {
@@ -21,6 +23,8 @@ Page {
     readonly property bool portrait: Screens.isPortrait(width, height)
     readonly property int columns: phone ? 1 : (portrait ? 2 : 3)
     readonly property bool shown: StackView.status === StackView.Active
+    // The link shown by the title bar's icon and the banner; a test gives a watch of its own.
+    property var linkWatch: HubLink
     // The open history dialog, or null.
     property HistoryDialog historyDialog: null
 
@@ -63,6 +67,12 @@ Page {
                 elide: Text.ElideRight
                 Accessible.role: Accessible.Heading
             }
+            LinkIndicator {
+                id: linkIndicator
+                watch: page.linkWatch
+                connectedColor: page.Material.foreground
+                offlineColor: page.Material.theme === Material.Dark ? "#FF5252" : "#C62828"
+            }
             AppToolButton {
                 objectName: "layoutButton"
                 label: Store.kitchenview_isShowByOrder ? "show by entry" : "show by order"
@@ -81,6 +91,13 @@ Page {
         }
     }
 
+    OfflineBanner {
+        id: offlineBanner
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        health: linkIndicator.health
+        large: !page.phone
+    }
+
     // Only the chosen layout exists (a Repeater rather than a Loader: on Qt 6.4 a Loader refuses
     // the components of a file whose components are bound to it).
     Item {
@@ -88,6 +105,8 @@ Page {
         objectName: "orderViewBody"
         anchors.fill: parent
         anchors.margins: 5
+        // Nothing goes under the banner.
+        anchors.topMargin: offlineBanner.visible ? offlineBanner.height + 5 : 5
         Repeater {
             model: Store.kitchenview_isShowByOrder ? 1 : 0
             delegate: byOrder

@@ -9,6 +9,7 @@ import Tabivo.Core
 import Tabivo
 import "../components"
 import "../tablemap"
+import "../link"
 import "../components/Icons.js" as Icons
 
 Page {
@@ -106,12 +107,10 @@ Page {
                 icon.color: Store.isTableMove ? "red" : "white"
                 onClicked: tapHandler.switchMoveMode()
             }
-            AppToolButton {
-                objectName: "connectionButton"
+            LinkIndicator {
                 label: Store.isConnected ? "connected" : "not connected, reconnect"
-                icon.source: Icons.url(Store.isConnected ? "wifi" : "wifi_off")
-                icon.color: Store.isConnected ? "white" : "red"
-                onClicked: if (!Store.isConnected) Store.qml_getTables(false)
+                // Connects at once, as it always did; the panel tells how it goes.
+                onTapped: if (!Store.isConnected) Store.qml_getTables(false)
             }
             AppToolButton {
                 objectName: "settingsDrawerButton"

@@ -5,6 +5,8 @@
 #include "cart_registration.h"
 #include "common_registration.h"
 #include "kitchen_registration.h"
+#include "link_health.h"
+#include "link_watch.h"
 #include "menu_rules.h"
 #include "printer_switches.h"
 #include "screen_rules.h"
@@ -39,6 +41,9 @@ void registerQmlTypes(Vantro15Store *store, AppShell *shell, ScreenServices *ser
     qmlRegisterSingletonInstance(uri, 1, 0, "PrinterSwitches", new PrinterSwitches(*store, services));
     qmlRegisterType<TableGridModel>(uri, 1, 0, "TableGridModel");
     registerCommonTypes(uri);
+    // The store's link, for the connection indicator, its panel and the kitchen's offline banner.
+    qmlRegisterSingletonInstance(uri, 1, 0, "HubLink", &LinkWatch::of(*store));
+    qmlRegisterType<link::LinkHealth>(uri, 1, 0, "LinkHealth");
     kitchen::registerKitchenTypes(uri);
     cart::registerCartTypes(store, services);
     tablemap::registerTablemapTypes(uri);

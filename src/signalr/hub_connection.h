@@ -104,6 +104,8 @@ signals:
     void closed(const QString &error);
     // A handler threw; the connection stays open.
     void handlerFailed(const QString &method, const QString &error);
+    // Something arrived from the server (a ping counts): whoever shows the link's health notes it.
+    void messageReceived();
 
 private:
     QCoro::Task<std::unique_ptr<Transport>> openTransport(CancelToken cancel);

@@ -23,6 +23,7 @@ QString fromView(std::string_view text)
 void HubConnection::onReceived(const QByteArray &payload)
 {
     m_linkTimers->noteReceived();
+    emit messageReceived();
     if (m_processing) {
         // A handler is running (and spun an event loop): keep the order, handle it afterwards.
         m_deferred.push_back(payload);

@@ -4,6 +4,7 @@
 // most one attempt is ever scheduled, and repeated failures space the attempts out.
 #include "async_mutex.h"
 #include "console.h"
+#include "link_watch.h"
 #include "store_action.h"
 
 #include <hub_connection.h>
@@ -65,6 +66,15 @@ bool isUnderWay(const HubConnection *connection)
     return state == HubConnectionState::Connecting || state == HubConnectionState::Connected;
 }
 
+tabivo::LinkWatch::Phase phaseOf(HubConnectionState state)
+{
+    switch (state) {
+    case HubConnectionState::Connected: return tabivo::LinkWatch::Phase::Connected;
+    case HubConnectionState::Connecting: return tabivo::LinkWatch::Phase::Connecting;
+    default: return tabivo::LinkWatch::Phase::Down;
+    }
+}
+
 // A new mutex each time, so the data sets of two connections do not wait for each other. The
 // task captures only a reference to this frame's guard: GCC 12 destroys owning temporaries of a
 // co_await expression twice, and the task is one.
@@ -90,6 +100,7 @@ QString jsonText(tabivo::json::Element element)
 void Vantro15Store::setHubTimerSource(std::shared_ptr<tabivo::signalr::TimerSource> timers)
 {
     m_hubTimers = std::move(timers);
+    tabivo::LinkWatch::of(*this).setClock(m_hubTimers);
 }
 
 void Vantro15Store::detachConnection(HubConnection *connection)
@@ -97,6 +108,7 @@ void Vantro15Store::detachConnection(HubConnection *connection)
     if (hubConnection == connection) {
         hubConnection = nullptr;
         ++m_linkGeneration;
+        tabivo::LinkWatch::of(*this).notePhase(tabivo::LinkWatch::Phase::Down);
     }
     connection->removeAllHandlers();
     disconnect(connection, nullptr, this, nullptr);
@@ -125,9 +137,12 @@ void Vantro15Store::initHub()
         if (hubConnection == connection)
             hubConnection = nullptr;
     });
-    connect(connection, &HubConnection::stateChanged, this, [this, connection](HubConnectionState state) {
+    tabivo::LinkWatch &watch = tabivo::LinkWatch::of(*this);
+    connect(connection, &HubConnection::messageReceived, this, [&watch] { watch.noteMessage(); });
+    connect(connection, &HubConnection::stateChanged, this, [this, connection, &watch](HubConnectionState state) {
         if (hubConnection != connection)
             return;
+        watch.notePhase(phaseOf(state));
         if (state == HubConnectionState::Connected)
             m_restartBackoff.noteConnected(clockOf(m_hubTimers)->now());
         StoreAction action(*this);
@@ -181,9 +196,11 @@ QCoro::Task<void> Vantro15Store::startConnect(bool restart)
 
 void Vantro15Store::scheduleRestart(std::chrono::milliseconds delay, std::function<void()> attempt)
 {
+    tabivo::LinkWatch::of(*this).noteRetry(delay);
     m_restartTimer = clockOf(m_hubTimers)->schedule(delay, [this, attempt = std::move(attempt)] {
         // The handle goes first: the attempt may schedule the next one.
         auto spent = std::move(m_restartTimer);
+        tabivo::LinkWatch::of(*this).noteRetry(std::nullopt);
         attempt();
     });
 }
@@ -224,6 +241,7 @@ void Vantro15Store::restartAfterClose()
     const auto delay = m_restartBackoff.afterClose(clockOf(m_hubTimers)->now());
     if (delay == 0ms) {
         m_restartTimer.reset(); // this restart replaces whatever was scheduled
+        tabivo::LinkWatch::of(*this).noteRetry(std::nullopt);
         restartCurrent();
         return;
     }

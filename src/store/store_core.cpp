@@ -1,8 +1,11 @@
 // Construction, the deferred change notification and the computed values of the store.
 #include "cart_journal.h"
+#include "console.h"
 #include "device_address.h"
+#include "link_watch.h"
 #include "store_action.h"
 
+#include <hub_connection.h>
 #include <timer_source.h>
 
 #include <QStringList>
@@ -12,6 +15,18 @@ Vantro15Store::Vantro15Store(const QString &preferencesPath, QObject *parent)
 {
     // Once per action, after every change of the cart: what a person put in it survives a crash.
     connect(this, &Vantro15Store::newOrderEntriesChanged, this, &Vantro15Store::journalCart);
+    // "Reconnect now": the wait for the next attempt ends and a fresh connection starts at once.
+    // The back-off keeps its count, so a failure here is followed by the next longer wait.
+    tabivo::LinkWatch::of(*this).setReconnect([this] {
+        using tabivo::signalr::HubConnectionState;
+        const auto state = hubConnection ? hubConnection->state() : HubConnectionState::Disconnected;
+        if (state == HubConnectionState::Connecting || state == HubConnectionState::Connected)
+            return;
+        m_restartTimer.reset();
+        tabivo::LinkWatch::of(*this).noteRetry(std::nullopt);
+        tabivo::printLine(QStringLiteral("reconnect now"));
+        startConnect(true);
+    });
 }
 
 Vantro15Store::~Vantro15Store() = default;

@@ -3,6 +3,7 @@
 #include "bell_sound.h"
 #include "haptics.h"
 #include "kitchen_fixture.h"
+#include "link_fixture.h"
 #include "qml_registration.h"
 #include "recording_notification_service.h"
 #include "screen_services.h"
@@ -32,6 +33,7 @@ public slots:
                                      new UiFixture(*m_store, m_notifications, m_haptics, this));
         qmlRegisterSingletonInstance("Tabivo.Test", 1, 0, "KitchenFixture", new KitchenFixture(*m_store, this));
         qmlRegisterSingletonInstance("Tabivo.Test", 1, 0, "TableMapFixture", new TableMapFixture(*m_store, this));
+        qmlRegisterSingletonInstance("Tabivo.Test", 1, 0, "LinkFixture", new LinkFixture(this));
     }
     void qmlEngineAvailable(QQmlEngine *engine) { engine->addImportPath(QStringLiteral("qrc:/qt/qml")); }
 

@@ -1,0 +1,58 @@
+// The kitchen view's warning when the link has been down for longer than the server's time-out:
+// a band that nobody can miss from across the kitchen (white on dark red, large), with how long
+// and what the link is doing, and "Reconnect now".
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tabivo.Core
+import "../components"
+
+Rectangle {
+    id: banner
+    objectName: "offlineBanner"
+    required property LinkHealth health
+    property bool large: true
+
+    visible: health.longOffline
+    color: "#B71C1C"
+    implicitHeight: column.implicitHeight + 2 * column.anchors.margins
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: title.text
+    Accessible.description: health.description
+
+    ColumnLayout {
+        id: column
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: banner.large ? 20 : 12 }
+        spacing: banner.large ? 10 : 6
+        Label {
+            id: title
+            Layout.fillWidth: true
+            text: "No connection to the POS server"
+            color: "white"
+            font.pixelSize: banner.large ? 40 : 26
+            font.bold: true
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+        }
+        Label {
+            objectName: "offlineLine"
+            Layout.fillWidth: true
+            text: banner.health.description
+            color: "white"
+            font.pixelSize: banner.large ? 26 : 18
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+        }
+        AppButton {
+            objectName: "bannerReconnectNow"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredHeight: 56
+            text: "Reconnect now"
+            enabled: banner.health.canReconnect
+            font.pixelSize: 20
+            palette.button: "white"
+            palette.buttonText: "#B71C1C"
+            onClicked: banner.health.reconnectNow()
+        }
+    }
+}
