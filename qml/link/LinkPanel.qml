@@ -16,7 +16,6 @@ FlatDialog {
     width: Math.min(parent ? parent.width - 32 : 360, 360)
     modal: true
     title: "Connection to the POS server"
-    standardButtons: Dialog.Close
 
     ColumnLayout {
         anchors.left: parent.left
@@ -50,6 +49,13 @@ FlatDialog {
             enabled: panel.health.canReconnect
             highlighted: true
             onClicked: panel.health.reconnectNow()
+        }
+        AppButton {
+            objectName: "closeLinkPanel"
+            Layout.fillWidth: true
+            text: "Close"
+            flat: true
+            onClicked: panel.close()
         }
     }
 }

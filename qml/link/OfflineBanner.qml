@@ -3,6 +3,7 @@
 // and what the link is doing, and "Reconnect now".
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Tabivo.Core
 import "../components"
@@ -50,8 +51,8 @@ Rectangle {
             text: "Reconnect now"
             enabled: banner.health.canReconnect
             font.pixelSize: 20
-            palette.button: "white"
-            palette.buttonText: "#B71C1C"
+            Material.background: "white"
+            Material.foreground: "#B71C1C"
             onClicked: banner.health.reconnectNow()
         }
     }
