@@ -130,6 +130,7 @@ Page {
 
     // The connection's health; the power button's colour says only whether it is up.
     LinkIndicator {
+        objectName: "startConnectionButton"
         anchors { right: parent.right; top: parent.top; margins: 8 }
         icon.width: 28
         icon.height: 28

@@ -7,8 +7,10 @@
 #include "test_main.h"
 
 #include <hub_connection.h>
+#include <pending_call.h>
 
 #include <QElapsedTimer>
+#include <QSignalSpy>
 
 using namespace hublink;
 using namespace std::chrono_literals;
@@ -22,7 +24,9 @@ namespace {
 // Down, with one attempt scheduled and nothing else under way.
 bool waitingForRetry(const StoreFixture &fixture)
 {
-    return HubConnection::startsInFlight() == 0 && Vantro15Store::hubConnection
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return HubConnection::startsInFlight() == 0 && tabivo::signalr::PendingCall::waitingCount() == 0
+        && Vantro15Store::hubConnection
         && Vantro15Store::hubConnection->state() == HubConnectionState::Disconnected
         && fixture.store->hasPendingRestart();
 }
@@ -40,6 +44,7 @@ private slots:
         peer.server().hub().setFault(Fault::CloseAfterHandshake);
         StoreFixture fixture(serverMember(peer.address()), true);
         const LinkWatch &watch = LinkWatch::of(*fixture.store);
+        QSignalSpy attempts(&peer.server().hub(), &tabivo::signalr::HubServer::faultApplied);
         startStore(fixture);
         std::chrono::milliseconds wait{0};
         for (int attempt = 0; attempt < 10; ++attempt) {
@@ -47,11 +52,14 @@ private slots:
             QCOMPARE(watch.phase(), LinkWatch::Phase::Down);
             QVERIFY(watch.retryDueAt());
             // The watch's due time is the store's scheduled attempt.
-            QCOMPARE(*watch.retryDueAt(), *fixture.clock->nextDue());
+            QCOMPARE(fixture.clock->pendingCount(), 1);
+            QCOMPARE(watch.retryDueAt()->count(), fixture.clock->nextDue()->count());
             wait = *watch.retryDueAt() - watch.now();
             if (wait > 12000ms)
                 break;
+            const auto seen = attempts.size();
             fixture.clock->advance(wait);
+            QTRY_VERIFY_WITH_TIMEOUT(attempts.size() > seen, 10000);
         }
         // The 24 s step, shortened by at most a fifth.
         QVERIFY2(wait >= 19200ms && wait <= 24000ms, qPrintable(QString::number(wait.count())));

@@ -1,5 +1,7 @@
 #include "link_health_text.h"
 
+#include <algorithm>
+
 namespace tabivo::link {
 
 using std::chrono::milliseconds;
