@@ -64,7 +64,8 @@ GridView {
                 Label {
                     required property var modelData
                     objectName: modelData.key
-                    width: parent.width
+                    // The tile's own width: a delegate's parent is gone while the grid tears it down.
+                    width: tile.availableWidth
                     text: modelData.text
                     color: tile.textColour
                     font.strikeout: modelData.strike

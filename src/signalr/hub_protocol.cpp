@@ -84,6 +84,27 @@ bool readClose(json::DomObject object, Message &message)
     return true;
 }
 
+// Headers are optional, but when present they must be an object of texts; the reference
+// protocol rejects the whole message otherwise.
+bool readHeaders(json::DomObject object, std::string &error)
+{
+    const auto headers = field(object, "headers");
+    if (!headers)
+        return true;
+    json::DomObject entries;
+    if (headers->get_object().get(entries)) {
+        error = "Expected 'headers' to be of type Object.";
+        return false;
+    }
+    for (const auto entry : entries) {
+        if (!entry.value.is_string()) {
+            error = "Expected header '" + std::string(entry.key) + "' to be of type String.";
+            return false;
+        }
+    }
+    return true;
+}
+
 bool readFields(json::DomObject object, Message &message, std::string &error)
 {
     bool ok = true;
@@ -142,7 +163,7 @@ Decoded decode(simdjson::dom::parser &parser, std::string_view record)
         return decoded;
     }
     message.type = int(number);
-    if (readFields(object, message, decoded.error))
+    if (readHeaders(object, decoded.error) && readFields(object, message, decoded.error))
         decoded.message = message;
     return decoded;
 }

@@ -115,6 +115,15 @@ void TestHubServer::malformedMessagesClose_data()
     QTest::newRow("invocation without target") << QByteArray("{\"type\":1,\"arguments\":[]}");
     QTest::newRow("completion with both")
         << QByteArray("{\"type\":3,\"invocationId\":\"1\",\"result\":1,\"error\":\"x\"}");
+    // Headers must be an object of texts, on any message type.
+    QTest::newRow("header as number") << QByteArray(
+        "{\"type\":1,\"headers\":{\"Foo\":42},\"target\":\"Add\",\"arguments\":[1,2]}");
+    QTest::newRow("header as null") << QByteArray(
+        "{\"type\":1,\"headers\":{\"Foo\":null},\"target\":\"Add\",\"arguments\":[1,2]}");
+    QTest::newRow("header as object") << QByteArray("{\"type\":6,\"headers\":{\"a\":\"b\",\"Foo\":{}}}");
+    QTest::newRow("headers as array") << QByteArray("{\"type\":6,\"headers\":[\"Foo\"]}");
+    QTest::newRow("headers as text") << QByteArray(
+        "{\"type\":1,\"headers\":\"Foo\",\"target\":\"Add\",\"arguments\":[]}");
 }
 
 void TestHubServer::malformedMessagesClose()
