@@ -29,16 +29,19 @@ for dir in src/*/; do includes+=("-I$dir"); done
 qt_flags=$(pkg-config --cflags --libs Qt6Core)
 sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=undefined"
 
+# clang 14 cannot emit the function-type check's prologue for split coroutines with coverage on
+# ("Cannot represent a difference across sections"), so the tree goes without that one check.
 configure_tree() {
-  [ -f "$tree/build.ninja" ] && return
-  echo "fuzz: configuring the clang tree $tree"
+  [ -n "$tree_configured" ] && return
+  tree_configured=1
   cmake -S . -B "$tree" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE= \
-    -DCMAKE_CXX_FLAGS="-g -O1 -fno-omit-frame-pointer -fsanitize=fuzzer-no-link $sanitizers" \
+    -DCMAKE_CXX_FLAGS="-g -O1 -fno-omit-frame-pointer -fsanitize=fuzzer-no-link $sanitizers -fno-sanitize=function" \
     -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" -DTABIVO_BUILD_TESTS=OFF -DTABIVO_BUILD_BENCH=OFF \
     -DTABIVO_ONLY_AREAS="src/json;src/common;src/signalr;src/model;src/platform;src/store;fuzz" >"$out/configure.log"
 }
 
 status=0
+tree_configured=
 for target in fuzz/*_fuzz.cpp; do
   [ -e "$target" ] || continue
   name=$(basename "$target" .cpp)
