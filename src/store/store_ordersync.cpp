@@ -133,7 +133,11 @@ void Vantro15Store::listen_OrderRefreshById(const tabivo::json::DomArray &args)
     const auto dropFromKitchen = [this](qint64 orderId) {
         const bool held = std::any_of(m_kitchenOrders.cbegin(), m_kitchenOrders.cend(),
                                       [&](const OrderMaster &order) { return order.mOrderID == orderId; });
-        if (held)
+        // An order whose entries are all served is no kitchen order, but its entries are still
+        // listed: they go with it.
+        const bool entriesHeld = std::any_of(m_kitchenOrderDetails.cbegin(), m_kitchenOrderDetails.cend(),
+                                             [&](const OrderEntry &entry) { return entry.mOrderID == orderId; });
+        if (held || entriesHeld)
             removeKitchenOrderById(orderId);
         return held;
     };
