@@ -39,6 +39,7 @@ class Client:
         self.app = None
 
     def start(self, binary, desktop_env):
+        self.binary, self.desktop_env = binary, desktop_env
         write_options(self.config_home, self.options)
         env = dict(os.environ, **desktop_env, XDG_CONFIG_HOME=self.config_home,
                    XDG_DATA_HOME=self.data_home, QT_QPA_PLATFORM="xcb")
@@ -46,7 +47,8 @@ class Client:
         # accessibility bridge then takes minutes to show its window. Clients keep the fast stacks.
         if "ASAN_OPTIONS" in env:
             env["ASAN_OPTIONS"] = env["ASAN_OPTIONS"].replace("fast_unwind_on_malloc=0", "fast_unwind_on_malloc=1")
-        with open(self.log_path, "w") as log:
+        # The log runs on across a restart of the device, so nothing it printed before is lost.
+        with open(self.log_path, "a") as log:
             self.process = subprocess.Popen([binary], env=env, stdout=log, stderr=subprocess.STDOUT,
                                             start_new_session=True)
         return self
@@ -73,6 +75,16 @@ class Client:
                 return "".join(log.readlines()[-lines:])
         except OSError as error:
             return f"(no log: {error})"
+
+    def restart(self):
+        """Starts the device again as it was set up (its options and data folder kept)."""
+        return self.start(self.binary, self.desktop_env).wait_for_window()
+
+    def kill(self):
+        """Ends the process at once, as a crash or a battery pulled out would."""
+        os.killpg(self.process.pid, signal.SIGKILL)
+        self.process.wait()
+        self.app = None
 
     def stop(self):
         if self.process and self.process.poll() is None:

@@ -122,9 +122,13 @@ def pos_server_away_10_s_every_device_reconnects(ev, on_start_pages=True):
 # --- steps that need the screens still being built ----------------------------------------------
 
 def kitchen_viewer_opens_the_kitchen_view(ev):
-    ev.kitchen.press(start_page.CONNECTED, "push button")
-    ev.kitchen.wait_shown("Order")
+    open_kitchen_view(ev.kitchen)
     ev.audit.look_at(ev.kitchen, "kitchen view")
+
+
+def open_kitchen_view(kitchen):
+    kitchen.press(start_page.CONNECTED, "push button")
+    kitchen.wait_shown("Order")
 
 
 def kiosk_waits_on_the_ready_panel(ev):
@@ -152,10 +156,10 @@ def waiter_opens_the_kiosk_table(ev):
     leave_table(staff)
 
 
-def enter_customer_count_if_asked(staff, count, audit):
+def enter_customer_count_if_asked(staff, count, audit, table=KIOSK_TABLE):
     """Types the count when the table entry asks for it; the order screen may come straight away."""
     asked = staff.wait_for_either({"asked": (CUSTOMER_COUNT_TITLE, None),
-                                   "not asked": (f"table: {KIOSK_TABLE}", "label")})
+                                   "not asked": (f"table: {table}", "label")})
     if asked == "not asked":
         return
     audit.look_at(staff, "customer count dialog")
@@ -163,6 +167,28 @@ def enter_customer_count_if_asked(staff, count, audit):
         staff.press(digit, "push button")
     staff.press("OK", "push button")
     staff.wait_gone(CUSTOMER_COUNT_TITLE)
+
+
+def enter_table(staff, table, customers="2", audit=None):
+    """Taps a table on the map and answers what the entry asks (open it, how many guests) until
+    its order screen shows."""
+    staff.press(table_cell(table), "push button")
+    shown = staff.wait_for_either({"question": (f"Table {table} is not opened. Do you want to open this table?", None),
+                                   "count": (CUSTOMER_COUNT_TITLE, None),
+                                   "order screen": (f"table: {table}", "label")})
+    if shown == "question":
+        staff.press("Ok", "push button")
+    if shown != "order screen":
+        enter_customer_count_if_asked(staff, customers, audit or _NO_AUDIT, table)
+    staff.wait_shown(f"table: {table}", "label")
+
+
+class _Unwatched:
+    def look_at(self, client, where):
+        pass
+
+
+_NO_AUDIT = _Unwatched()
 
 
 def leave_table(staff):

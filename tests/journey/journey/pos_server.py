@@ -61,6 +61,12 @@ class PosServer:
                 self.process.wait()
         self.process = None
 
+    def kill(self):
+        """Ends the server at once (SIGKILL): what it had not written to its state file is lost."""
+        os.killpg(self.process.pid, signal.SIGKILL)
+        self.process.wait()
+        self.process = None
+
     def _request(self, path, body=None):
         data = None if body is None else json.dumps(body).encode()
         request = urllib.request.Request(f"http://127.0.0.1:{self.admin_port}/admin{path}", data=data,
