@@ -82,10 +82,13 @@ Announcement updateById(KitchenLists &lists, OrderMaster pushed, const QList<Ord
 {
     QList<OrderEntry> fresh;
     QSet<qint64> pushedIds;
-    for (const OrderEntry &entry : pushedEntries) {
-        pushedIds.insert(idKey(entry.mOrderEntryID));
-        if (context.filter.takesEntry(entry))
-            fresh.append(entry);
+    // From the end: an entry pushed twice is its last copy, as the entry list keeps it.
+    for (auto entry = pushedEntries.crbegin(); entry != pushedEntries.crend(); ++entry) {
+        if (pushedIds.contains(idKey(entry->mOrderEntryID)))
+            continue;
+        pushedIds.insert(idKey(entry->mOrderEntryID));
+        if (context.filter.takesEntry(*entry))
+            fresh.prepend(*entry);
     }
     // An entry pushed with this order has left the order it was listed under before (the POS
     // server moved it), as it has in the entry list.
