@@ -2,6 +2,8 @@
 # Builds every fuzz/*_fuzz.cpp as a libFuzzer target with clang-14 (address and undefined
 # behaviour sanitizers) and runs each for a bounded time:
 #   fuzz/run.sh [seconds per target, 30] [target names, default all]
+# FUZZ_FLAGS adds libFuzzer options, e.g. "-fork=1 -ignore_crashes=1" for a long run that keeps
+# going past findings (each is left in build/fuzz/<target>-crash-*).
 #
 # A target names the project sources it needs on a line of its own:
 #   // fuzz-sources: src/json/json_value.cpp src/json/json_dom.cpp
@@ -65,7 +67,8 @@ for target in fuzz/*_fuzz.cpp; do
   seeds=()
   [ -d "fuzz/corpus/$name" ] && seeds+=("fuzz/corpus/$name")
   echo "fuzz: running $name for ${seconds}s"
-  if ! "$out/$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+  # shellcheck disable=SC2086
+  if ! "$out/$name" ${FUZZ_FLAGS:-} -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
        -artifact_prefix="$out/$name-" "$corpus" "${seeds[@]}" >"$out/$name.log" 2>&1; then
     echo "fuzz: $name FAILED, see $out/$name.log"
     tail -40 "$out/$name.log"

@@ -3,6 +3,8 @@
 #include "kitchen_compare.h"
 #include "kitchen_support.h"
 
+#include <QSet>
+
 namespace tabivo::kitchen {
 namespace {
 
@@ -80,10 +82,20 @@ Announcement updateById(KitchenLists &lists, OrderMaster pushed, const QList<Ord
                         const UpdateContext &context)
 {
     QList<OrderEntry> fresh;
-    for (const OrderEntry &entry : pushedEntries) {
-        if (context.filter.takesEntry(entry))
-            fresh.append(entry);
+    QSet<qint64> pushedIds;
+    // From the end: an entry pushed twice is its last copy, as the entry list keeps it.
+    for (auto entry = pushedEntries.crbegin(); entry != pushedEntries.crend(); ++entry) {
+        if (pushedIds.contains(idKey(entry->mOrderEntryID)))
+            continue;
+        pushedIds.insert(idKey(entry->mOrderEntryID));
+        if (context.filter.takesEntry(*entry))
+            fresh.prepend(*entry);
     }
+    // An entry pushed with this order has left the order it was listed under before (the POS
+    // server moved it), as it has in the entry list.
+    lists.details.removeIf([&](const OrderEntry &held) {
+        return held.mOrderID != pushed.mOrderID && pushedIds.contains(idKey(held.mOrderEntryID));
+    });
     const bool taken = !fresh.isEmpty() && context.filter.takesOrder(pushed);
     Announcement result;
     result.sound = context.soundPending;

@@ -83,6 +83,7 @@ ByIdOutcome applyOrderById(const json::DomArray &args, OrderLists lists, Current
     } else if (pushed) {
         // An unreadable header leaves the list alone; the blank one stands in for the rest.
         outcome.pushed = *pushed;
+        outcome.headerRead = true;
         upsertHeader(lists.masters, outcome.pushed);
         printLine(QStringLiteral("listen_OrderRefreshById.....order added"));
     }

@@ -25,6 +25,7 @@ void applyCurrentOrder(const json::DomArray &args, CurrentOrder current);
 struct ByIdOutcome
 {
     bool done = false; // nothing more to do: no id, or the kitchen already dropped the order
+    bool headerRead = false; // a header came and read; else `pushed` is the blank stand-in
     OrderMaster pushed = OrderMaster::blank();
     QList<OrderEntry> pushedEntries;
 };

@@ -156,8 +156,10 @@ void Vantro15Store::listen_OrderRefreshById(const tabivo::json::DomArray &args)
     notify(&Vantro15Store::orderMastersChanged);
     notify(&Vantro15Store::orderEntriesChanged);
     currentOrderChanged();
+    // Without a header that reads there is no order for the kitchen to list (the blank stand-in
+    // is none): the pushed entries wait in the entry list for the next order list.
     if (!outcome.done)
-        finishOrderById(outcome.pushed, outcome.pushedEntries);
+        finishOrderById(outcome.pushed, outcome.headerRead ? outcome.pushedEntries : QList<OrderEntry>());
 }
 
 void Vantro15Store::finishOrderById(const OrderMaster &pushed, const QList<OrderEntry> &pushedEntries)
