@@ -267,6 +267,79 @@ Item {
             tryCompare(drawer, "visible", false)
         }
 
+        // A sent line of the cart opens its dish's item details over the screen, as a tap on the
+        // menu does; an item out of stock opens nothing. No page is pushed: a guest is never left
+        // on a page without a way back.
+        function sentOrder(menuItemId, name) {
+            return JSON.stringify([{ orderId: 1001, openEmployeeId: 2, storeId: 1, posid: 1, orderType: 0, tableTag: null,
+                                     orderStatus: 0, totalEntryAmount: 9.0, totalEntryTax1Amount: 0.82, orderNumber: 1,
+                                     tableId: 7, taid: -1, tastatus: -1, customerCount: 2, isSettleOrder: false,
+                                     isPrinted: false, isVoid: false },
+                                   [{ orderEntryId: 5001, orderId: 1001, storeId: 1, posid: 1, openEmployeeId: 2,
+                                      menuItemId: menuItemId, menuItemName: name, menuItemPrice: 9.0, quantity: 1.0,
+                                      price: 9.0, amount: 9.0, menuItemAmount: 9.0, menuTax1Amount: 0.82,
+                                      orderEntryStatus: 0, isNoKitchen: false, isVoid: false, isServed: false }]])
+        }
+        function test_sentLineOpensItsDishDetails_data() {
+            return [
+                { tag: "kiosk, phone", appType: 0, width: 390, height: 844, item: 103, name: "Tomato Bruschetta", opens: true },
+                { tag: "kiosk, out of stock", appType: 0, width: 390, height: 844, item: 108, name: "Beetroot Salad", opens: false },
+                { tag: "staff, phone", appType: 2, width: 390, height: 844, item: 103, name: "Tomato Bruschetta", opens: true },
+            ]
+        }
+        function test_sentLineOpensItsDishDetails(data) {
+            root.width = data.width
+            root.height = data.height
+            openOrderScreen({ appType: data.appType }, { status: 1 })
+            tryVerify(() => shown("orderMenuView"))
+            verify(Fixture.pushJson("currentOrder", sentOrder(data.item, data.name)))
+            mouseClick(child("cartButton"))
+            const drawer = child("cartDrawer")
+            tryCompare(drawer, "opened", true)
+            let line = null
+            tryVerify(() => (line = Finders.find(drawer, "lineText")) !== null && line.visible, 2000, "no sent line")
+            mouseClick(line)
+            let details = null
+            if (data.opens) {
+                tryVerify(() => (details = findChild(root.parent, "itemDetailsDialog")) !== null && details.opened,
+                          2000, "no item details")
+                compare(details.itemId, data.item)
+                details.close()
+                tryVerify(() => findChild(root.parent, "itemDetailsDialog") === null)
+            } else {
+                wait(200)
+                compare(findChild(root.parent, "itemDetailsDialog"), null)
+            }
+            compare(stack().currentItem, page)
+            compare(stack().depth, 2)
+            drawer.close()
+            tryCompare(drawer, "visible", false)
+        }
+
+        // The take-away page of a staff tablet is a guest's screen: the kiosk's body (no cart
+        // beside the menu), the customer menu and the cart drawer, on its own colour.
+        function test_takeAwayPageHasTheKioskBody() {
+            Fixture.reset()
+            Fixture.setStoredOptions({ server: "127.0.0.1:9", appType: 2, useTakeAway: true, useDelivery: false })
+            harness = createTemporaryObject(harnessComponent, root)
+            tryVerify(() => stack() && stack().currentItem && stack().currentItem.objectName === "MainPage")
+            tryCompare(Store, "appType", 2)
+            Store.newTakeAwayOrder()
+            page = harness.app.navigate("/takeAway")
+            tryCompare(stack(), "busy", false)
+            compare(page.objectName, "TakeAwayOrderPage")
+            tryVerify(() => shown("orderMenuView"))
+            compare(child("orderMenuView").kiosk, true)
+            verify(!shown("posCart"), "a cart beside the menu")
+            verify(!shown("menuGroupChips"))
+            compare(page.background.color, Qt.color("#21BFBD"))
+            verify(child("customerDrawer"))
+            mouseClick(child("cartButton"))
+            tryCompare(child("cartDrawer"), "opened", true)
+            child("cartDrawer").close()
+            tryCompare(child("cartDrawer"), "visible", false)
+        }
+
         function test_customerDrawerRows() {
             openOrderScreen({ appType: 0 }, { status: 1, callStaff: true })
             tryVerify(() => shown("orderMenuView"))
