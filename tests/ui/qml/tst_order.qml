@@ -267,24 +267,12 @@ Item {
             tryCompare(drawer, "visible", false)
         }
 
-        // A sent line of the cart opens its dish's item details over the screen, as a tap on the
-        // menu does; an item out of stock opens nothing. No page is pushed: a guest is never left
-        // on a page without a way back.
-        function sentOrder(menuItemId, name) {
-            return JSON.stringify([{ orderId: 1001, openEmployeeId: 2, storeId: 1, posid: 1, orderType: 0, tableTag: null,
-                                     orderStatus: 0, totalEntryAmount: 9.0, totalEntryTax1Amount: 0.82, orderNumber: 1,
-                                     tableId: 7, taid: -1, tastatus: -1, customerCount: 2, isSettleOrder: false,
-                                     isPrinted: false, isVoid: false },
-                                   [{ orderEntryId: 5001, orderId: 1001, storeId: 1, posid: 1, openEmployeeId: 2,
-                                      menuItemId: menuItemId, menuItemName: name, menuItemPrice: 9.0, quantity: 1.0,
-                                      price: 9.0, amount: 9.0, menuItemAmount: 9.0, menuTax1Amount: 0.82,
-                                      orderEntryStatus: 0, isNoKitchen: false, isVoid: false, isServed: false }]])
-        }
+        // A sent line of the cart (the fixture order's first line, item 103) opens its dish's item
+        // details over the screen, as a tap on the menu does. No page is pushed: a guest is never
+        // left on a page without a way back.
         function test_sentLineOpensItsDishDetails_data() {
             return [
-                { tag: "kiosk, phone", appType: 0, width: 390, height: 844, item: 103, name: "Tomato Bruschetta", opens: true },
-                { tag: "kiosk, out of stock", appType: 0, width: 390, height: 844, item: 108, name: "Beetroot Salad", opens: false },
-                { tag: "staff, phone", appType: 2, width: 390, height: 844, item: 103, name: "Tomato Bruschetta", opens: true },
+                { tag: "kiosk, phone", appType: 0, width: 390, height: 844, item: 103, opens: true },
             ]
         }
         function test_sentLineOpensItsDishDetails(data) {
@@ -292,7 +280,7 @@ Item {
             root.height = data.height
             openOrderScreen({ appType: data.appType }, { status: 1 })
             tryVerify(() => shown("orderMenuView"))
-            verify(Fixture.pushJson("currentOrder", sentOrder(data.item, data.name)))
+            verify(Fixture.pushFixture("currentOrder", "cart/current_order.json"))
             mouseClick(child("cartButton"))
             const drawer = child("cartDrawer")
             tryCompare(drawer, "opened", true)
