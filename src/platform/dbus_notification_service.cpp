@@ -70,22 +70,21 @@ void DbusNotificationService::send(const Notification &notification)
     // Asked without waiting: a slow or hung notification service must not stall the screens.
     m_waiting = true;
     auto *watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call, 2000), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, notification](QDBusPendingCallWatcher *done) {
-                done->deleteLater();
-                m_waiting = false;
-                const QDBusPendingReply<uint> reply = *done;
-                if (reply.isError()) {
-                    unheard(notification); // the service went away or hung: ring instead
-                } else {
-                    m_shownId = reply.value();
-                    m_payloads.insert(m_shownId, notification.payload);
-                }
-                if (m_next) {
-                    const Notification next = *std::exchange(m_next, std::nullopt);
-                    send(next);
-                }
-            });
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, notification](QDBusPendingCallWatcher *done) {
+        done->deleteLater();
+        m_waiting = false;
+        const QDBusPendingReply<uint> reply = *done;
+        if (reply.isError()) {
+            unheard(notification); // the service went away or hung: ring instead
+        } else {
+            m_shownId = reply.value();
+            m_payloads.insert(m_shownId, notification.payload);
+        }
+        if (m_next) {
+            const Notification next = *std::exchange(m_next, std::nullopt);
+            send(next);
+        }
+    });
 }
 
 void DbusNotificationService::onActionInvoked(uint serverId, const QString &)

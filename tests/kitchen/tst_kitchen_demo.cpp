@@ -105,7 +105,7 @@ private slots:
         viewer.orderChecked(int(kitchenIndexOf(viewer, 1002)));
         QCOMPARE(viewer.kitchenOrders()[kitchenIndexOf(viewer, 1002)].mIsPrinted, std::optional<bool>(true));
 
-        StoreFixture staff(serverMember(peer.address()) + R"(,"appType":0)");
+        StoreFixture staff(serverMember(peer.address()) + R"(,"appType":2)");
         Vantro15Store &waiter = *staff.store;
         waiter.mainStartTask();
         QTRY_VERIFY_WITH_TIMEOUT(findEntry(waiter.orderEntries(), 5004) != nullptr, 20000);

@@ -274,8 +274,8 @@ private slots:
         QTest::addColumn<bool>("checked");
         QTest::newRow("pushed again unchanged") << QString() << true;
         QTest::newRow("one dish served") << QStringLiteral(R"("isServed":true)") << true;
-        QTest::newRow("served, with its time") << QStringLiteral(R"("isServed":true,"servedTime":"2026-12-15T12:00:00")")
-                                               << true;
+        QTest::newRow("served, with its time")
+            << QStringLiteral(R"("isServed":true,"servedTime":"2026-12-15T12:00:00")") << true;
         QTest::newRow("servedTime alone") << QStringLiteral(R"("servedTime":"2026-12-15T12:00:00")") << true;
         QTest::newRow("lastEditTime alone") << QStringLiteral(R"("lastEditTime":"2026-12-15T12:30:00")") << true;
         QTest::newRow("quantity changed") << QStringLiteral(R"("quantity":2.0)") << false;

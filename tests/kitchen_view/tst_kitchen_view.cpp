@@ -147,8 +147,8 @@ private slots:
             << R"("mod1Id":3,"mod1Name":"no onion","mod3Id":-1,"mod3Name":"well done")" << 0 << "item 1"
             << QStringList{"no onion"};
         QTest::newRow("a stale name without its id")
-            << R"("mod1Id":3,"mod1Name":"no onion","mod2Name":"old sauce","mod3Id":4,"mod3Name":"hot")" << 0
-            << "item 1" << QStringList{"no onion"};
+            << R"("mod1Id":3,"mod1Name":"no onion","mod2Name":"old sauce","mod3Id":4,"mod3Name":"hot")" << 0 << "item 1"
+            << QStringList{"no onion"};
     }
     void entryRowsNameByLanguageAndListModifiers()
     {

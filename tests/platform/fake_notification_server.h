@@ -40,7 +40,7 @@ public:
     {
         return m_bus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), this,
                                     QDBusConnection::ExportAllSlots)
-               && m_bus.registerService(QStringLiteral("org.freedesktop.Notifications"));
+            && m_bus.registerService(QStringLiteral("org.freedesktop.Notifications"));
     }
 
     // Answers wait until `release` while held.
@@ -54,8 +54,8 @@ public:
     }
 
 public slots:
-    uint Notify(const QString &appName, uint replacesId, const QString &, const QString &summary,
-                const QString &body, const QStringList &, const QVariantMap &hints, int)
+    uint Notify(const QString &appName, uint replacesId, const QString &, const QString &summary, const QString &body,
+                const QStringList &, const QVariantMap &hints, int)
     {
         calls.append({appName, replacesId, summary, body, hints});
         if (!hold)

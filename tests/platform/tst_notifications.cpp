@@ -23,7 +23,10 @@ struct Alerts
 {
     BellSound bell;
     DbusNotificationService service;
-    Alerts() { service.setFallbackAlert([this] { tabivo::ringBell(bell); }); }
+    Alerts()
+    {
+        service.setFallbackAlert([this] { tabivo::ringBell(bell); });
+    }
 };
 
 } // namespace
