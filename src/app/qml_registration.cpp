@@ -4,9 +4,12 @@
 #include "app_type.h"
 #include "cart_registration.h"
 #include "common_registration.h"
+#include "console.h"
+#include "kiosk_guard.h"
 #include "kitchen_registration.h"
 #include "menu_rules.h"
 #include "printer_switches.h"
+#include "provisioning.h"
 #include "screen_rules.h"
 #include "screen_services.h"
 #include "start_screen_state.h"
@@ -38,6 +41,13 @@ void registerQmlTypes(Vantro15Store *store, AppShell *shell, ScreenServices *ser
     qmlRegisterSingletonInstance(uri, 1, 0, "StartScreen", new StartScreenState(*store, services));
     qmlRegisterSingletonInstance(uri, 1, 0, "PrinterSwitches", new PrinterSwitches(*store, services));
     qmlRegisterType<TableGridModel>(uri, 1, 0, "TableGridModel");
+    auto *kiosk = new KioskGuard(services);
+    try {
+        kiosk->setActive(store->preferences().readBool(provisioning::kKioskModeKey).value_or(false));
+    } catch (const std::exception &error) {
+        printLine(QStringLiteral("****** kioskMode ERROR ") + QString::fromUtf8(error.what()));
+    }
+    qmlRegisterSingletonInstance(uri, 1, 0, "Kiosk", kiosk);
     registerCommonTypes(uri);
     kitchen::registerKitchenTypes(uri);
     cart::registerCartTypes(store, services);
