@@ -36,7 +36,8 @@ if [ $build = 1 ]; then
   say "building the packages"
   scripts/package.sh
 fi
-debs=$PWD/build/release/packages
+# TABIVO_PACKAGE_DIR: test packages made elsewhere (with --no-build).
+debs=${TABIVO_PACKAGE_DIR:-$PWD/build/release/packages}
 client_deb=$(ls "$debs"/tabivo_*.deb)
 demo_deb=$(ls "$debs"/tabivo-pos-demo_*.deb)
 
