@@ -55,7 +55,9 @@ check lintian lintian --fail-on error --info "$client_deb" "$demo_deb"
 unpacked=$(mktemp -d)
 root=""
 cleanup() {
-  [ -n "${server_pid:-}" ] && kill "$server_pid" 2>/dev/null || true
+  for pid in "${kiosk_pid:-}" "${kitchen_pid:-}" "${server_pid:-}"; do
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+  done
   if [ -n "$root" ]; then
     for m in dev/pts dev proc sys tmp/xdg var/cache/apt/archives; do
       mountpoint -q "$root/$m" && umount -l "$root/$m"
@@ -87,7 +89,8 @@ mount -t proc proc "$root/proc"
 mount -t sysfs sysfs "$root/sys"
 mount --bind "$cache/archives" "$root/var/cache/apt/archives"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
-in_root() { chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 "$@"; }
+# A subshell that becomes chroot, so `in_root ... &` leaves the program's own id in $!.
+in_root() ( exec chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 "$@" )
 
 say "apt-get install ./tabivo_*.deb ./tabivo-pos-demo_*.deb in the clean root"
 cp "$client_deb" "$demo_deb" "$root/tmp/"
@@ -99,12 +102,14 @@ in_root apt-get install -y -qq --no-install-recommends -o APT::Keep-Downloaded-P
 echo "installed: $(in_root dpkg-query -W -f='${Package} ${Version}\n' tabivo tabivo-pos-demo | tr '\n' ' ')"
 echo "packages in the root: $(in_root dpkg-query -W -f='.\n' | wc -l)"
 
-say "systemd-analyze verify (systemd and cage from the archive)"
-in_root apt-get install -y -qq --no-install-recommends -o APT::Keep-Downloaded-Packages=true systemd cage \
+# verify also looks up the units' Documentation= man pages, hence man-db.
+say "systemd-analyze verify (systemd, cage and man-db from the archive)"
+in_root apt-get install -y -qq --no-install-recommends -o APT::Keep-Downloaded-Packages=true systemd cage man-db \
   >"$root/tmp/apt-units.log" 2>&1 || { tail -30 "$root/tmp/apt-units.log"; exit 1; }
 # A template is verified through an instance: the table T5.
 cp "$root/lib/systemd/system/tabivo-kiosk@.service" "$root/tmp/tabivo-kiosk@T5.service"
-in_root useradd --no-create-home tabivo-kiosk
+# The kiosk user, as the README has it made (cage refuses to run as root).
+in_root useradd --create-home tabivo-kiosk
 check "systemd-analyze verify" in_root systemd-analyze verify \
   /tmp/tabivo-kiosk@T5.service /lib/systemd/system/tabivo-pos-demo.service
 
@@ -156,8 +161,13 @@ exec_start=$(sed -n 's/^ExecStart=//p' "$root/lib/systemd/system/tabivo-kiosk@.s
 environment=$(sed -n 's/^Environment=//p' "$root/lib/systemd/system/tabivo-kiosk@.service")
 echo "$exec_start"
 curl -sf -X POST "http://127.0.0.1:$admin_port/admin/invocations/clear" >/dev/null
-# shellcheck disable=SC2086 # the unit's command line and environment, split as systemd splits them
-in_root /usr/bin/env $environment XDG_RUNTIME_DIR=/tmp/xdg WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 \
+mkdir -p "$root/tmp/xdg-kiosk" && chmod 700 "$root/tmp/xdg-kiosk"
+in_root chown tabivo-kiosk: /tmp/xdg-kiosk
+# As the unit's user, in the unit's environment, the command split as systemd splits it.
+# shellcheck disable=SC2086
+exec_kiosk() ( exec chroot --userspec=tabivo-kiosk:tabivo-kiosk "$root" "$@" )
+exec_kiosk /usr/bin/env -i PATH=/usr/bin:/bin HOME=/home/tabivo-kiosk \
+  LANG=C.UTF-8 $environment XDG_RUNTIME_DIR=/tmp/xdg-kiosk WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 \
   WLR_RENDERER=pixman $exec_start >"$root/tmp/kiosk.log" 2>&1 &
 kiosk_pid=$!
 check "kiosk under cage connected and loaded the data set" \
