@@ -79,6 +79,7 @@ mkdir -p "$cache/debootstrap" "$cache/archives/partial"
 mirror=$(awk '/^URIs:/ { print $2; exit }' /etc/apt/sources.list.d/debian.sources 2>/dev/null || true)
 [ -n "$mirror" ] || mirror=$(awk '$1 == "deb" { print $2; exit }' /etc/apt/sources.list)
 root=$(mktemp -d /var/tmp/tabivo-package-root.XXXXXX)
+chmod 755 "$root" # the kiosk runs as an ordinary user in it
 say "debootstrap bookworm (minbase) into $root"
 debootstrap --variant=minbase --cache-dir="$cache/debootstrap" bookworm "$root" "$mirror" >"$root.log" 2>&1 ||
   { tail -20 "$root.log"; exit 1; }
