@@ -90,8 +90,9 @@ mount -t proc proc "$root/proc"
 mount -t sysfs sysfs "$root/sys"
 mount --bind "$cache/archives" "$root/var/cache/apt/archives"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
-# A subshell that becomes chroot, so `in_root ... &` leaves the program's own id in $!.
-in_root() ( exec chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 "$@" )
+in_root() { chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 "$@"; }
+# Only as `start_in_root ... &`: the background job becomes the program, so $! is its own id.
+start_in_root() { exec chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 "$@"; }
 
 say "apt-get install ./tabivo_*.deb ./tabivo-pos-demo_*.deb in the clean root"
 cp "$client_deb" "$demo_deb" "$root/tmp/"
@@ -135,7 +136,7 @@ sys.exit(0 if any(c["connected"] and wanted <= {i["method"] for i in c["invocati
 }
 
 say "tabivo-pos-demo in the root"
-in_root /usr/bin/tabivo-pos-demo --port 0 --admin-port 0 --state /var/lib/tabivo-pos-demo-test.json \
+start_in_root /usr/bin/tabivo-pos-demo --port 0 --admin-port 0 --state /var/lib/tabivo-pos-demo-test.json \
   >"$root/tmp/server.log" 2>&1 &
 server_pid=$!
 for _ in $(seq 30); do grep -q " control http" "$root/tmp/server.log" && break; sleep 0.5; done
@@ -146,7 +147,7 @@ admin_port=$(sed -E 's|.* control http://127.0.0.1:([0-9]+)/admin.*|\1|' <<<"$li
 
 say "tabivo offscreen as a kitchen viewer, provisioned from the command line"
 mkdir -p "$root/tmp/xdg" && chmod 700 "$root/tmp/xdg"
-in_root /usr/bin/env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=/tmp/xdg \
+start_in_root /usr/bin/env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=/tmp/xdg \
   /usr/bin/tabivo --device kitchen --server "127.0.0.1:$hub_port" --printers 1,2,3 \
   >"$root/tmp/kitchen.log" 2>&1 &
 kitchen_pid=$!
@@ -166,7 +167,7 @@ mkdir -p "$root/tmp/xdg-kiosk" && chmod 700 "$root/tmp/xdg-kiosk"
 in_root chown tabivo-kiosk: /tmp/xdg-kiosk
 # As the unit's user, in the unit's environment, the command split as systemd splits it.
 # shellcheck disable=SC2086
-exec_kiosk() ( exec chroot --userspec=tabivo-kiosk:tabivo-kiosk "$root" "$@" )
+exec_kiosk() { exec chroot --userspec=tabivo-kiosk:tabivo-kiosk "$root" "$@"; }
 exec_kiosk /usr/bin/env -i PATH=/usr/bin:/bin HOME=/home/tabivo-kiosk \
   LANG=C.UTF-8 $environment XDG_RUNTIME_DIR=/tmp/xdg-kiosk WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 \
   WLR_RENDERER=pixman $exec_start >"$root/tmp/kiosk.log" 2>&1 &
