@@ -105,8 +105,8 @@ echo "installed: $(in_root dpkg-query -W -f='${Package} ${Version}\n' tabivo tab
 echo "packages in the root: $(in_root dpkg-query -W -f='.\n' | wc -l)"
 
 # verify also looks up the units' Documentation= man pages, hence man-db.
-say "systemd-analyze verify (systemd, cage and man-db from the archive)"
-in_root apt-get install -y -qq --no-install-recommends -o APT::Keep-Downloaded-Packages=true systemd cage man-db \
+say "systemd-analyze verify (systemd, cage, xwayland and man-db from the archive)"
+in_root apt-get install -y -qq --no-install-recommends -o APT::Keep-Downloaded-Packages=true systemd cage xwayland man-db \
   >"$root/tmp/apt-units.log" 2>&1 || { tail -30 "$root/tmp/apt-units.log"; exit 1; }
 # A template is verified through an instance: the table T5.
 cp "$root/lib/systemd/system/tabivo-kiosk@.service" "$root/tmp/tabivo-kiosk@T5.service"
