@@ -11,6 +11,9 @@ ApplicationWindow {
     width: 1280
     height: 800
     visible: true
+    // A guest kiosk fills the screen with no decorations; KioskGuard keeps it from being left.
+    visibility: Kiosk.active ? Window.FullScreen : Window.AutomaticVisibility
+    flags: Kiosk.active ? (Qt.Window | Qt.FramelessWindowHint) : Qt.Window
     title: "Tabivo"
     Material.theme: Material.System
 

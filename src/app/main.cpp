@@ -1,6 +1,7 @@
 // Start-up: notifications, the store, the root view. Everything else starts from the start page.
 #include "app_shell.h"
 #include "bell_sound.h"
+#include "command_line.h"
 #include "dbus_notification_service.h"
 #include "haptics.h"
 #include "lifecycle_watcher.h"
@@ -41,10 +42,13 @@ int main(int argc, char *argv[])
 {
     tabivo::markStartup(QStringLiteral("main"));
     tabivo::readLocalTimeZoneOnce();
-    QGuiApplication app(argc, argv);
-    tabivo::markStartup(QStringLiteral("application"));
     QGuiApplication::setApplicationName(QStringLiteral("tabivo"));
     QGuiApplication::setOrganizationName(QStringLiteral("Tabivo"));
+    // Before the application object: --help and a refused line need no display.
+    if (const auto status = tabivo::provisionFromCommandLine(argc, argv))
+        return *status;
+    QGuiApplication app(argc, argv);
+    tabivo::markStartup(QStringLiteral("application"));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QQuickStyle::setStyle(QStringLiteral("Material"));
 

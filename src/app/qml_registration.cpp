@@ -4,11 +4,14 @@
 #include "app_type.h"
 #include "cart_registration.h"
 #include "common_registration.h"
+#include "console.h"
+#include "kiosk_guard.h"
 #include "kitchen_registration.h"
 #include "link_health.h"
 #include "link_watch.h"
 #include "menu_rules.h"
 #include "printer_switches.h"
+#include "provisioning.h"
 #include "screen_rules.h"
 #include "screen_services.h"
 #include "start_screen_state.h"
@@ -40,6 +43,13 @@ void registerQmlTypes(Vantro15Store *store, AppShell *shell, ScreenServices *ser
     qmlRegisterSingletonInstance(uri, 1, 0, "StartScreen", new StartScreenState(*store, services));
     qmlRegisterSingletonInstance(uri, 1, 0, "PrinterSwitches", new PrinterSwitches(*store, services));
     qmlRegisterType<TableGridModel>(uri, 1, 0, "TableGridModel");
+    auto *kiosk = new KioskGuard(services);
+    try {
+        kiosk->setActive(store->preferences().readBool(provisioning::kKioskModeKey).value_or(false));
+    } catch (const std::exception &error) {
+        printLine(QStringLiteral("****** kioskMode ERROR ") + QString::fromUtf8(error.what()));
+    }
+    qmlRegisterSingletonInstance(uri, 1, 0, "Kiosk", kiosk);
     registerCommonTypes(uri);
     // The store's link, for the connection indicator, its panel and the kitchen's offline banner.
     qmlRegisterSingletonInstance(uri, 1, 0, "HubLink", &LinkWatch::of(*store));

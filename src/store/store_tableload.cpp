@@ -1,5 +1,6 @@
 // Reference data loading: staff, table groups, tables and the single-table push.
 #include "console.h"
+#include "provisioning.h"
 #include "record_lists.h"
 #include "store_action.h"
 
@@ -79,6 +80,12 @@ void Vantro15Store::parcingTables(const tabivo::json::DomArray &args)
         return;
     StoreAction action(*this);
     assign(m_tableMasters, *tables, &Vantro15Store::tableMastersChanged);
+    // A fixed table named on the command line becomes an id now that the names are known.
+    if (const auto match = tabivo::provisioning::resolveWaitingTable(m_preferences, m_tableMasters);
+        match && m_appType == tabivo::App_type::kiosk) {
+        assign(m_kioskTable, match->id.value_or(-1), &Vantro15Store::kioskTableChanged);
+        assign(m_selectTableId, match->id, &Vantro15Store::selectTableIdChanged);
+    }
     // The kiosk's group filters follow the table states, so the groups are asked for again.
     getMenuGroup();
     if (m_appType == tabivo::App_type::kitchenView)
