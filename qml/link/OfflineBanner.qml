@@ -4,7 +4,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Layouts
 import Tabivo.Core
 import "../components"
 
@@ -16,18 +15,19 @@ Rectangle {
 
     visible: health.longOffline
     color: "#B71C1C"
-    implicitHeight: column.implicitHeight + 2 * column.anchors.margins
+    implicitHeight: column.height + 2 * column.anchors.margins
     Accessible.role: Accessible.AlertMessage
     Accessible.name: title.text
     Accessible.description: health.description
 
-    ColumnLayout {
+    // A plain column: its height follows the wrapped texts at once (a layout's may lag behind).
+    Column {
         id: column
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: banner.large ? 20 : 12 }
         spacing: banner.large ? 10 : 6
         Label {
             id: title
-            Layout.fillWidth: true
+            width: column.width
             text: "No connection to the POS server"
             color: "white"
             font.pixelSize: banner.large ? 40 : 26
@@ -37,7 +37,7 @@ Rectangle {
         }
         Label {
             objectName: "offlineLine"
-            Layout.fillWidth: true
+            width: column.width
             text: banner.health.description
             color: "white"
             font.pixelSize: banner.large ? 26 : 18
@@ -46,8 +46,8 @@ Rectangle {
         }
         AppButton {
             objectName: "bannerReconnectNow"
-            Layout.alignment: Qt.AlignHCenter
-            Layout.preferredHeight: 56
+            anchors.horizontalCenter: parent.horizontalCenter
+            height: 56
             text: "Reconnect now"
             enabled: banner.health.canReconnect
             font.pixelSize: 20
