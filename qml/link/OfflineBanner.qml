@@ -3,7 +3,6 @@
 // and what the link is doing, and "Reconnect now".
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import Tabivo.Core
 import "../components"
 
@@ -45,14 +44,25 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
         }
         AppButton {
+            id: bannerButton
             objectName: "bannerReconnectNow"
             anchors.horizontalCenter: parent.horizontalCenter
             height: 56
             text: "Reconnect now"
             enabled: banner.health.canReconnect
             font.pixelSize: 20
-            Material.background: "white"
-            Material.foreground: "#B71C1C"
+            // Drawn here: the style's own background does not show on the red band.
+            background: Rectangle {
+                radius: 4
+                color: bannerButton.enabled ? "white" : "#EF9A9A"
+            }
+            contentItem: Label {
+                text: bannerButton.text
+                font: bannerButton.font
+                color: "#B71C1C"
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
             onClicked: banner.health.reconnectNow()
         }
     }
