@@ -3,8 +3,6 @@
 // and what the link is doing, and "Reconnect now".
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
-import QtQuick.Layouts
 import Tabivo.Core
 import "../components"
 
@@ -16,18 +14,19 @@ Rectangle {
 
     visible: health.longOffline
     color: "#B71C1C"
-    implicitHeight: column.implicitHeight + 2 * column.anchors.margins
+    implicitHeight: column.height + 2 * column.anchors.margins
     Accessible.role: Accessible.AlertMessage
     Accessible.name: title.text
     Accessible.description: health.description
 
-    ColumnLayout {
+    // A plain column: its height follows the wrapped texts at once (a layout's may lag behind).
+    Column {
         id: column
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: banner.large ? 20 : 12 }
         spacing: banner.large ? 10 : 6
         Label {
             id: title
-            Layout.fillWidth: true
+            width: column.width
             text: "No connection to the POS server"
             color: "white"
             font.pixelSize: banner.large ? 40 : 26
@@ -37,7 +36,7 @@ Rectangle {
         }
         Label {
             objectName: "offlineLine"
-            Layout.fillWidth: true
+            width: column.width
             text: banner.health.description
             color: "white"
             font.pixelSize: banner.large ? 26 : 18
@@ -45,14 +44,25 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
         }
         AppButton {
+            id: bannerButton
             objectName: "bannerReconnectNow"
-            Layout.alignment: Qt.AlignHCenter
-            Layout.preferredHeight: 56
+            anchors.horizontalCenter: parent.horizontalCenter
+            height: 56
             text: "Reconnect now"
             enabled: banner.health.canReconnect
             font.pixelSize: 20
-            Material.background: "white"
-            Material.foreground: "#B71C1C"
+            // Drawn here: the style's own background does not show on the red band.
+            background: Rectangle {
+                radius: 4
+                color: bannerButton.enabled ? "white" : "#EF9A9A"
+            }
+            contentItem: Label {
+                text: bannerButton.text
+                font: bannerButton.font
+                color: "#B71C1C"
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
             onClicked: banner.health.reconnectNow()
         }
     }

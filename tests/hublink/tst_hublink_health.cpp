@@ -26,8 +26,7 @@ bool waitingForRetry(const StoreFixture &fixture)
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return HubConnection::startsInFlight() == 0 && tabivo::signalr::PendingCall::waitingCount() == 0
-        && Vantro15Store::hubConnection
-        && Vantro15Store::hubConnection->state() == HubConnectionState::Disconnected
+        && Vantro15Store::hubConnection && Vantro15Store::hubConnection->state() == HubConnectionState::Disconnected
         && fixture.store->hasPendingRestart();
 }
 

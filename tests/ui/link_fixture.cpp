@@ -28,9 +28,10 @@ void LinkFixture::advance(int ms)
 
 void LinkFixture::connected()
 {
+    // In the link's order: the handshake's answer arrives, then the link is up.
+    m_watch.noteMessage();
     m_watch.noteRetry(std::nullopt);
     m_watch.notePhase(tabivo::LinkWatch::Phase::Connected);
-    m_watch.noteMessage();
 }
 
 void LinkFixture::waitForRetry(int ms)

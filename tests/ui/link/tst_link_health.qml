@@ -131,7 +131,11 @@ Item {
             pass(13000)
             compare(child(banner, "offlineLine").text, "offline for 44 s · connecting")
             LinkFixture.waitForRetry(12000)
-            mouseClick(child(banner, "bannerReconnectNow"))
+            const bannerButton = child(banner, "bannerReconnectNow")
+            // The whole banner stays above the orders, button and all, whatever the line's length.
+            verify(bannerButton.mapToItem(banner, 0, 0).y + bannerButton.height <= banner.height, "button outside the banner")
+            verify(body.y >= banner.y + banner.height, "the orders start under the banner")
+            mouseClick(bannerButton)
             compare(LinkFixture.reconnects, 1)
             LinkFixture.connected()
             verify(!banner.visible, "banner while connected")
