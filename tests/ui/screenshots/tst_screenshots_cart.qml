@@ -36,7 +36,14 @@ Item {
 
         function shot(name) {
             wait(500) // drawers and dialogs finish opening
-            grabImage(root).save(Fixture.screenshotDir() + "/" + device + "-" + theme + "-" + name + ".png")
+            Shots.take(root, name, device + "-" + theme + "-" + name)
+        }
+
+        // With TABIVO_AUDIT set, every picture was audited: the findings the allow-list does not
+        // name fail the run.
+        function cleanupTestCase() {
+            const unexpected = Shots.unexpected()
+            verify(unexpected.length === 0, "screen audit findings not on the allow-list:\n" + unexpected.join("\n"))
         }
         function stack() { return Finders.find(frame, "pageStack") }
         function start(dark, options, t7) {
@@ -119,6 +126,15 @@ Item {
             shot("order-kiosk-ordering")
             mouseClick(child("openCustomerMenu"))
             shot("order-kiosk-drawer")
+            const drawer = child("customerDrawer")
+            drawer.close()
+            tryCompare(drawer, "visible", false)
+            const cartDrawer = child("cartDrawer")
+            cartDrawer.openCart()
+            tryCompare(cartDrawer, "opened", true)
+            shot("order-kiosk-cart")
+            cartDrawer.closeCart()
+            tryCompare(cartDrawer, "visible", false)
         }
 
         function takeAwayScreen() {
