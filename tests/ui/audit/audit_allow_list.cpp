@@ -6,16 +6,12 @@ namespace audit {
 
 namespace {
 
+// A glob where * and ? match any characters, '/' included (item names are paths).
 QRegularExpression pattern(const QString &glob)
 {
-    return QRegularExpression(QRegularExpression::wildcardToRegularExpression(
-        glob, QRegularExpression::UnanchoredWildcardConversion | QRegularExpression::NonPathWildcardConversion));
-}
-
-bool whole(const QRegularExpression &expression, const QString &text)
-{
-    const QRegularExpressionMatch match = expression.match(text);
-    return match.hasMatch() && match.capturedStart() == 0 && match.capturedLength() == text.size();
+    QString expression = QRegularExpression::escape(glob);
+    expression.replace(QStringLiteral("\\*"), QStringLiteral(".*")).replace(QStringLiteral("\\?"), QStringLiteral("."));
+    return QRegularExpression(QRegularExpression::anchoredPattern(expression));
 }
 
 } // namespace
@@ -56,8 +52,8 @@ AllowList AllowList::parse(const QString &text)
 bool AllowList::allows(const Finding &finding) const
 {
     for (const Entry &entry : m_entries)
-        if (entry.kind == finding.kind && whole(entry.size, finding.size) && whole(entry.theme, finding.theme)
-            && whole(entry.page, finding.page) && whole(entry.item, finding.item))
+        if (entry.kind == finding.kind && entry.size.match(finding.size).hasMatch() && entry.theme.match(finding.theme).hasMatch()
+            && entry.page.match(finding.page).hasMatch() && entry.item.match(finding.item).hasMatch())
             return true;
     return false;
 }
