@@ -106,7 +106,7 @@ QList<Finding> checkControls(const Scene &scene)
     QList<Acting> acting;
     for (const SceneItem &entry : scene.items()) {
         const QQuickItem *item = entry.item;
-        if (!entry.inScope || !item->isEnabled() || entry.opacity < 0.1 || entry.shown.isEmpty())
+        if (!entry.inScope || !item->isEnabled() || entry.opacity < 0.1 || entry.inView.isEmpty())
             continue;
         const Kind kind = kindOf(item);
         if (kind == Kind::None || partOfControl(item))
@@ -116,14 +116,14 @@ QList<Finding> checkControls(const Scene &scene)
         if (item->width() < kMinimumTarget || item->height() < kMinimumTarget)
             findings.append({QStringLiteral("touch-size"), {}, {}, {}, name,
                              QStringLiteral("%1x%2 px").arg(qRound(item->width())).arg(qRound(item->height()))});
-        // Only the part a Flickable would scroll back into view counts.
-        const QRectF reachable = entry.rect.intersected(entry.shown.isEmpty() ? entry.rect : entry.shown);
-        const QRectF window = scene.windowRect();
-        if (!window.contains(reachable.adjusted(1, 1, -1, -1)))
+        // A part scrolled out of a Flickable's viewport comes back with a scroll; a part cut by a
+        // clip or beyond the window does not.
+        const QRectF reachable = scene.windowRect().intersected(entry.clip);
+        if (!reachable.contains(entry.inView.adjusted(1, 1, -1, -1)))
             findings.append({QStringLiteral("touch-offscreen"), {}, {}, {}, name,
-                             QStringLiteral("%1x%2 px of %3x%4 px inside the window")
-                                 .arg(qRound(reachable.intersected(window).width()))
-                                 .arg(qRound(reachable.intersected(window).height()))
+                             QStringLiteral("%1x%2 px of %3x%4 px can be reached")
+                                 .arg(qRound(entry.shown.intersected(reachable).width()))
+                                 .arg(qRound(entry.shown.intersected(reachable).height()))
                                  .arg(qRound(entry.rect.width()))
                                  .arg(qRound(entry.rect.height()))});
         checkAccessible(item, kind, name, findings);

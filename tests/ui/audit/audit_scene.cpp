@@ -32,13 +32,25 @@ QList<QQuickItem *> paintOrder(const QQuickItem *item)
     return children;
 }
 
+const QRectF kEverywhere(-1e7, -1e7, 2e7, 2e7);
+
+// Whether a Flickable can scroll its content in that direction.
+bool scrolls(const QQuickItem *flickable, Qt::Orientation orientation)
+{
+    const int direction = flickable->property("flickableDirection").toInt(); // Auto, Horizontal, Vertical, Both
+    const bool horizontal = orientation == Qt::Horizontal;
+    const double content = flickable->property(horizontal ? "contentWidth" : "contentHeight").toDouble();
+    const double size = horizontal ? flickable->width() : flickable->height();
+    const bool allowed = direction == 0 || direction == 3 || direction == (horizontal ? 1 : 2);
+    return allowed && content > size + 1.0;
+}
+
 } // namespace
 
 Scene::Scene(QQuickWindow &window) : m_window(window)
 {
     m_image = window.grabWindow();
-    const QRectF all = windowRect();
-    collect(window.contentItem(), all, all, QString(), 1.0);
+    collect(window.contentItem(), kEverywhere, kEverywhere, QString(), 1.0);
 
     // What the user faces: the topmost open pop-up, else everything outside the overlay.
     const SceneItem *topPopup = nullptr;
@@ -64,8 +76,7 @@ QRectF Scene::windowRect() const
     return QRectF(0, 0, m_window.width(), m_window.height());
 }
 
-void Scene::collect(QQuickItem *item, const QRectF &shown, const QRectF &unscrolled, const QString &clippedBy,
-                    double opacity)
+void Scene::collect(QQuickItem *item, const QRectF &view, const QRectF &clip, const QString &clippedBy, double opacity)
 {
     if (!item->isVisible() || item->opacity() <= 0.0)
         return;
@@ -73,28 +84,34 @@ void Scene::collect(QQuickItem *item, const QRectF &shown, const QRectF &unscrol
     const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
     const QList<QQuickItem *> children = paintOrder(item);
 
-    // What this item's clip (or, for a Flickable, its viewport) leaves to its children.
-    QRectF childShown = shown;
-    QRectF childUnscrolled = unscrolled;
+    // What this item's clip leaves to its children: a Flickable's viewport hides what a scroll
+    // brings back in the directions it scrolls, and cuts it off in the others.
+    QRectF childView = view;
+    QRectF childClip = clip;
     QString childClippedBy = clippedBy;
-    const bool flickable = isA(item, "QQuickFlickable");
-    if (flickable)
-        childShown = childShown.intersected(rect);
     if (item->clip()) {
-        childShown = childShown.intersected(rect);
-        if (!flickable) {
-            childUnscrolled = childUnscrolled.intersected(rect);
-            if (childClippedBy.isEmpty())
-                childClippedBy = nameOf(item);
-        }
+        QRectF scrolled = kEverywhere;
+        QRectF cut = kEverywhere;
+        const bool flickable = isA(item, "QQuickFlickable");
+        QRectF &horizontal = flickable && scrolls(item, Qt::Horizontal) ? scrolled : cut;
+        QRectF &vertical = flickable && scrolls(item, Qt::Vertical) ? scrolled : cut;
+        horizontal.setLeft(rect.left());
+        horizontal.setRight(rect.right());
+        vertical.setTop(rect.top());
+        vertical.setBottom(rect.bottom());
+        childView = childView.intersected(scrolled);
+        childClip = childClip.intersected(cut);
+        if (cut != kEverywhere && childClippedBy.isEmpty())
+            childClippedBy = nameOf(item);
     }
     for (QQuickItem *child : children)
         if (child->z() < 0)
-            collect(child, childShown, childUnscrolled, childClippedBy, own);
-    m_items.append({item, rect, rect.intersected(shown), rect.intersected(unscrolled), clippedBy, own, false});
+            collect(child, childView, childClip, childClippedBy, own);
+    const QRectF inView = rect.intersected(view);
+    m_items.append({item, rect, view, inView, inView.intersected(clip), clip, clippedBy, own, false});
     for (QQuickItem *child : children)
         if (child->z() >= 0)
-            collect(child, childShown, childUnscrolled, childClippedBy, own);
+            collect(child, childView, childClip, childClippedBy, own);
 }
 
 QString Scene::nameOf(const QQuickItem *item)

@@ -18,9 +18,11 @@ struct SceneItem
 {
     QQuickItem *item = nullptr;
     QRectF rect;          // the item's box in window coordinates
-    QRectF shown;         // the part left by every clipping ancestor and by the viewport of every Flickable
-    QRectF unscrolled;    // the part left by clipping ancestors that are not a Flickable's viewport
-    QString clippedBy;    // the first such ancestor that cuts the box, if any
+    QRectF view;          // what the viewports of the Flickables that scroll it show
+    QRectF inView;        // the part of the box in that view
+    QRectF shown;         // the part drawn: in view and left by every clipping ancestor
+    QRectF clip;          // what clipping ancestors leave, in the directions no scroll reaches
+    QString clippedBy;    // the first such ancestor
     double opacity = 1.0; // effective opacity
     bool inScope = false;
 };
@@ -42,8 +44,7 @@ public:
     static bool isAncestor(const QQuickItem *ancestor, const QQuickItem *item);
 
 private:
-    void collect(QQuickItem *item, const QRectF &shown, const QRectF &unscrolled, const QString &clippedBy,
-                 double opacity);
+    void collect(QQuickItem *item, const QRectF &view, const QRectF &clip, const QString &clippedBy, double opacity);
 
     QQuickWindow &m_window;
     QImage m_image;

@@ -142,11 +142,14 @@ QList<Finding> checkTexts(const Scene &scene)
         // A field scrolls its own text; a text item must hold its glyphs.
         if (Scene::isA(item, "QQuickText") && sticksOut(local, box))
             findings.append({QStringLiteral("text-box"), {}, {}, {}, name, outBy(local, box)});
-        if (!entry.clippedBy.isEmpty() && sticksOut(glyphs, entry.unscrolled))
-            findings.append({QStringLiteral("text-clipped"), {}, {}, {}, name,
-                             QStringLiteral("cut by %1: %2").arg(entry.clippedBy, outBy(glyphs, entry.unscrolled))});
         // What a Flickable scrolls out of its viewport is not lost.
-        const QRectF shown = glyphs.intersected(entry.shown);
+        const QRectF inView = glyphs.intersected(entry.view);
+        if (inView.isEmpty())
+            continue;
+        if (!entry.clippedBy.isEmpty() && sticksOut(inView, entry.clip))
+            findings.append({QStringLiteral("text-clipped"), {}, {}, {}, name,
+                             QStringLiteral("cut by %1: %2").arg(entry.clippedBy, outBy(inView, entry.clip))});
+        const QRectF shown = inView.intersected(entry.clip);
         if (shown.isEmpty())
             continue;
         if (sticksOut(shown, scene.windowRect()))

@@ -53,6 +53,9 @@ Item {
             Fixture.loadRestaurant()
             Support.loadMenu(Fixture)
             Support.pushTables(Fixture, t7, { status: 1 })
+            // The screens of the last start stay until the test ends: hidden, they cover nothing.
+            if (frame)
+                frame.visible = false
             frame = createTemporaryObject(themed, root, { dark: dark })
             tryVerify(() => stack() && stack().currentItem && stack().currentItem.objectName === "MainPage")
             tryCompare(Store, "appType", options.appType)
