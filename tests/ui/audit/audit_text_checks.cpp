@@ -111,7 +111,10 @@ void checkContrast(const Scene &scene, const SceneItem &entry, const QRectF &gly
     if (box.width() < 2 || box.height() < 2)
         return;
     const QColor behind = backgroundOf(scene.image(), box);
-    const double ratio = contrastRatio(blend(colour, alpha, behind), behind);
+    double ratio = contrastRatio(blend(colour, alpha, behind), behind);
+    // An outlined text stands out against its outline, whatever lies behind.
+    if (item->property("style").toInt() == 1) // Text.Outline
+        ratio = std::max(ratio, contrastRatio(colour, item->property("styleColor").value<QColor>()));
     const double needed = isLarge(item) ? 3.0 : 4.5;
     if (ratio < needed)
         findings.append({QStringLiteral("contrast"), {}, {}, {}, Scene::nameOf(item),
