@@ -35,6 +35,7 @@ GridLayout {
             required property string modelData
             Layout.fillWidth: true
             Layout.fillHeight: true
+            Layout.minimumHeight: 48 // a finger's target, however little room the dialog gives
             padding: 0
             background: Rectangle { radius: 4; color: pad.palette.base; border.color: "#E0E0E0" }
             AppToolButton {
