@@ -16,7 +16,6 @@ Item {
     objectName: "cartList"
     // Side by side with the menu: leaving the cart does nothing and the list keeps its place.
     property bool posMode: false
-    readonly property bool mobile: Screens.isMobileDevice(width, height)
     readonly property alias sending: sendButton.busy
 
     // A message bar: its text, how long it shows, and an optional action.
@@ -122,7 +121,6 @@ Item {
 
     LineEditDialog {
         id: lineEdit
-        mobile: cart.mobile
         // The note and price stay as typed until the line edit dialog closes.
         onAboutToShow: {
             noteDialog.noteText = ""

@@ -1,6 +1,7 @@
 // "Please select Delivery Company": one card per company, light green while the order's tag
 // names it. A tap writes the company into the tag; "OK" checks the order out to the chosen
-// company and closes, and does nothing while none has been chosen.
+// company and closes, and does nothing while none has been chosen; "Cancel" closes and sends
+// nothing.
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
@@ -18,7 +19,6 @@ FlatDialog {
     function choose(name) {
         Store.setDeliveryTag(name)
         chosen = name
-        console.log("tap")
     }
     function confirm() {
         if (chosen === "")
@@ -30,14 +30,14 @@ FlatDialog {
     modal: true
     closePolicy: Popup.NoAutoClose
     anchors.centerIn: Overlay.overlay
-    width: 390
+    width: Math.min(460, parent ? parent.width - 16 : 460)
     onAboutToShow: chosen = ""
 
     contentItem: GridLayout {
-        // Three a row: the longest names stay whole on a phone.
+        // Three a row, each card a finger wide and tall; the longest names wrap on a phone.
         columns: 3
         implicitWidth: 350
-        implicitHeight: 350
+        implicitHeight: 3 * 80 + 2 * rowSpacing
         columnSpacing: 4
         rowSpacing: 4
         Repeater {
@@ -50,11 +50,12 @@ FlatDialog {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 Layout.preferredWidth: 84
+                Layout.minimumHeight: 64
+                padding: 4
                 contentItem: Label {
                     text: company.modelData
-                    wrapMode: Text.WordWrap
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: 10
+                    wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                    font.pixelSize: 16
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     color: "black"
@@ -69,6 +70,7 @@ FlatDialog {
     }
     footer: RowLayout {
         Item { Layout.fillWidth: true }
+        AppButton { objectName: "companyCancel"; text: "Cancel"; flat: true; onClicked: dialog.close() }
         AppButton { objectName: "companyOk"; text: "OK"; flat: true; onClicked: dialog.confirm() }
     }
 }

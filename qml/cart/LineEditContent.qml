@@ -21,7 +21,10 @@ ColumnLayout {
         spacing: 4
         ListView {
             objectName: "prefixTabs"
-            Layout.preferredWidth: parent.width / 4
+            // A quarter of the dialog's width, taken from the dialog: a share of the row's own
+            // width was read before the row had one, and the tabs got 1 px.
+            Layout.preferredWidth: content.width / 4
+            Layout.minimumWidth: content.width / 4
             Layout.fillHeight: true
             clip: true
             model: Store.prefixModifier

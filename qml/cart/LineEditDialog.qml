@@ -13,7 +13,9 @@ import "../dialogs/MessageBoxes.js" as MessageBoxes
 FlatDialog {
     id: dialog
     objectName: "lineEditDialog"
-    property bool mobile: false
+    // Phone or tablet by the window it opens over, never by the cart's width (a cart is narrow
+    // on a tablet too).
+    readonly property bool mobile: parent ? Screens.isMobileDevice(parent.width, parent.height) : false
     // The cart line being edited and its edit state.
     property int position: -1
     property int quantity: 1
@@ -39,10 +41,12 @@ FlatDialog {
     }
 
     modal: true
-    anchors.centerIn: Overlay.overlay
+    parent: Overlay.overlay
+    anchors.centerIn: parent
     onClosed: CartActions.endLineEdit()
-    width: mobile ? 400 : 450
-    height: mobile ? 400 : 600
+    // Its own size, capped to the window it opens over.
+    width: Math.min(mobile ? 400 : 450, parent ? parent.width - 16 : 450)
+    height: Math.min(mobile ? 400 : 600, parent ? parent.height - 16 : 600)
     padding: 8
 
     // Nothing of the dialog lives while it is closed (a Repeater of at most one body: on Qt 6.4 a

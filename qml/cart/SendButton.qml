@@ -28,8 +28,13 @@ AbstractButton {
                      + count + (count === 1 ? " item" : " items")
     Accessible.onPressAction: clicked()
 
+    // The dark theme's accent is a light pink under which the white caption cannot be read: the
+    // button keeps a deep pink there.
+    readonly property color fill: Material.theme === Material.Dark ? Material.color(Material.Pink, Material.Shade700)
+                                                                   : Material.accent
     background: Rectangle {
-        color: button.down ? Qt.darker(button.Material.accent, 1.2) : button.Material.accent
+        objectName: "sendBackground"
+        color: button.down ? Qt.darker(button.fill, 1.2) : button.fill
     }
     contentItem: Item {
         RowLayout {

@@ -3,6 +3,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Tabivo.Core
 import "Icons.js" as Icons
@@ -37,7 +38,14 @@ GridLayout {
             Layout.fillHeight: true
             Layout.minimumHeight: 48 // a finger's target, however little room the dialog gives
             padding: 0
-            background: Rectangle { radius: 4; color: pad.palette.base; border.color: "#E0E0E0" }
+            // A card of the theme: the palette's base stays white in the dark theme, under the
+            // dark theme's white digits.
+            background: Rectangle {
+                objectName: "keyCard"
+                radius: 4
+                color: pad.Material.theme === Material.Dark ? "#424242" : "white"
+                border.color: pad.Material.theme === Material.Dark ? "#616161" : "#E0E0E0"
+            }
             AppToolButton {
                 objectName: "key_" + key.modelData
                 label: key.modelData

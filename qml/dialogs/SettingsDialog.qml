@@ -25,9 +25,11 @@ FlatDialog {
     property alias currentTab: tabs.currentIndex
 
     function closeDialog() {
-        Store.requestCurrentOrders()
         close()
     }
+    // However it closes (its button, Escape, the back key), the kitchen then asks for the orders
+    // of the printers chosen now.
+    onClosed: Store.requestCurrentOrders()
 
     header: ColumnLayout {
         spacing: 0

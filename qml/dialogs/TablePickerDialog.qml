@@ -1,5 +1,8 @@
 // The kiosk table picker of the settings: the table group bar as its title and the table grid
-// below it. The tapped table becomes the kiosk's fixed table.
+// below it. It only chooses: the tapped table becomes the kiosk's fixed table (stored at once)
+// and the picker closes. It does not also enter that table as the table map's tap would, with
+// its calls cleared and its order fetched: the settings stay open, and the kiosk enters its
+// table from the start page once they close.
 import QtQuick
 import QtQuick.Controls
 import Tabivo.Core

@@ -34,14 +34,17 @@ Item {
         font.pixelSize: subtitle.fontSize
         elide: Text.ElideRight
     }
-    RowLayout {
+    // Table and order give way (elided) before the time does; on a phone the time takes a line
+    // of its own, so that it is never cut or drawn under the quantity badge.
+    GridLayout {
         id: spread
         visible: !subtitle.byOrder
         width: parent.width
+        columns: subtitle.phone ? 2 : 3
+        rowSpacing: 0
         Label {
             objectName: "subtitleTable"
             Layout.fillWidth: true
-            Layout.minimumWidth: implicitWidth
             text: "table:" + subtitle.tableName
             color: subtitle.textColor
             font.pixelSize: subtitle.fontSize
@@ -50,7 +53,6 @@ Item {
         Label {
             objectName: "subtitleOrder"
             Layout.fillWidth: true
-            Layout.minimumWidth: implicitWidth
             text: "order:" + subtitle.orderId
             color: subtitle.textColor
             font.pixelSize: subtitle.fontSize
@@ -58,7 +60,9 @@ Item {
         }
         ElapsedLabel {
             objectName: "subtitleTime"
-            Layout.fillWidth: true
+            Layout.fillWidth: subtitle.phone
+            Layout.columnSpan: subtitle.phone ? 2 : 1
+            Layout.minimumWidth: implicitWidth
             visible: !subtitle.byOrder
             from: subtitle.openTime
             shown: subtitle.shown

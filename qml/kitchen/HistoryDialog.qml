@@ -5,6 +5,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import QtQuick.Layouts
 import Tabivo.Core
 import "../components"
 import "../components/Icons.js" as Icons
@@ -33,6 +34,21 @@ FlatDialog {
         ScrollIndicator.vertical: ScrollIndicator {}
         delegate: HistoryCard {
             onOpened: (orderId, tableName) => dialog.openEntries(orderId, tableName)
+        }
+    }
+
+    // On a phone the dialog fills the screen and no tap outside is left to close it.
+    footer: RowLayout {
+        Item { Layout.fillWidth: true }
+        AppToolButton {
+            objectName: "historyClose"
+            label: "close dialog"
+            icon.source: Icons.url("close")
+            icon.width: 30
+            icon.height: 30
+            Layout.preferredWidth: 56
+            Layout.preferredHeight: 56
+            onClicked: dialog.close()
         }
     }
 

@@ -16,6 +16,7 @@ QtObject {
     readonly property Component flyerComponent: Component {
         MenuPicture {
             id: picture
+            objectName: "heroFlyer"
             property rect to
             z: 1000
             ParallelAnimation {
@@ -40,8 +41,10 @@ QtObject {
                                                        decodeSize: Qt.size(b.width, b.height) })
     }
     function land() {
-        if (flyer)
+        if (flyer) {
+            flyer.visible = false // at once: its deletion waits for the event loop
             flyer.destroy()
+        }
         flyer = null
     }
 }

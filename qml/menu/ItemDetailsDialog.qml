@@ -30,6 +30,8 @@ HeroDialogRoute {
     // name.
     onClosed: objectName = ""
     onOpened: flight.start()
+    // The flying copy is drawn over every popup: it lands before anything else opens.
+    onAboutToHide: flight.land()
 
     MenuItemView {
         id: dish
@@ -61,6 +63,7 @@ HeroDialogRoute {
         }
         onAddToCart: {
             Util.hapticResponse()
+            flight.land() // a quick "Add to Cart" opens the modifier dialog over the picture's flight
             MenuFlows.buttonAddToCartEvent(dialog, dialog.itemId, Number(dialog.quantity))
                 .then(() => dialog.close())
         }

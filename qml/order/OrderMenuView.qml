@@ -24,7 +24,8 @@ Item {
     // From the cart beside the menu in POS mode.
     signal cartMessage(string text, int duration, string actionText, var action)
     signal cartStepBack()
-    signal itemDetailsRequested()
+    // A sent line of the cart was tapped: its menu item.
+    signal itemDetailsRequested(var menuItemId)
 
     RowLayout {
         anchors.fill: parent
@@ -104,7 +105,7 @@ Item {
                     posMode: true
                     onMessage: (text, duration, actionText, action) => view.cartMessage(text, duration, actionText, action)
                     onStepBack: view.cartStepBack()
-                    onItemDetailsRequested: view.itemDetailsRequested()
+                    onItemDetailsRequested: menuItemId => view.itemDetailsRequested(menuItemId)
                 }
             }
         }

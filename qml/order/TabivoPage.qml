@@ -13,6 +13,7 @@ import "../components/Icons.js" as Icons
 import "../dialogs/MessageBoxes.js" as MessageBoxes
 import "MessageBars.js" as MessageBars
 import "ExitGesture.js" as ExitGesture
+import "../menu/MenuFlows.js" as MenuFlows
 
 Page {
     id: page
@@ -22,7 +23,8 @@ Page {
     readonly property bool kiosk: Store.appType === Tabivo.App_type.kiosk
     readonly property bool guestScreen: kiosk || takeAway
     readonly property bool mobile: Screens.isMobileDevice(width, height)
-    readonly property bool posMode: Screens.isPOSmode(Store.appType, width, height)
+    // A guest's screen never has the cart beside the menu, even on a staff tablet.
+    readonly property bool posMode: !guestScreen && Screens.isPOSmode(Store.appType, width, height)
     readonly property bool dark: Material.theme === Material.Dark
     readonly property bool waiting: !takeAway && kiosk && table.known && !table.opened
     readonly property bool showMenu: takeAway || (table.known && !waiting)
@@ -61,10 +63,10 @@ Page {
             leave()
         }
     }
-    // A sent line of the cart shows its item's details.
-    function openItemDetails() {
-        if (page.app && page.app.navigate)
-            page.app.navigate("/itemDetail")
+    // A sent line of the cart shows its dish's details, as a tap on the menu does (nothing for an
+    // item out of stock).
+    function openItemDetails(menuItemId) {
+        MenuFlows.showItemDetails(page, menuItemId, null)
     }
     function backAction() {
         if (takeAway) {
@@ -142,7 +144,7 @@ Page {
         model: page.showMenu ? 1 : 0
         delegate: OrderMenuView {
             anchors.fill: parent
-            kiosk: page.kiosk
+            kiosk: page.guestScreen
             mobile: page.mobile
             posMode: page.posMode
             tableName: table.name
@@ -157,7 +159,7 @@ Page {
             onCartPressed: cartDrawer.openCart()
             onCartMessage: (text, duration, actionText, action) => page.showMessage(text, duration, actionText, action)
             onCartStepBack: page.stepBack()
-            onItemDetailsRequested: page.openItemDetails()
+            onItemDetailsRequested: menuItemId => page.openItemDetails(menuItemId)
         }
     }
     FloatingButton {
@@ -239,7 +241,7 @@ Page {
                     anchors.fill: parent
                     onMessage: (text, duration, actionText, action) => page.showMessage(text, duration, actionText, action)
                     onStepBack: page.stepBack()
-                    onItemDetailsRequested: page.openItemDetails()
+                    onItemDetailsRequested: menuItemId => page.openItemDetails(menuItemId)
                 }
             }
         }

@@ -15,6 +15,7 @@ Page {
     property string pageKey
     title: "settings"
 
+    readonly property bool phone: Screens.isMobileDevice(width, height)
     // While true the address field can be edited.
     property bool editing: false
     Component.onCompleted: Util.showAddressInUse()
@@ -91,20 +92,27 @@ Page {
                     icon.source: Icons.url(Store.isConnected ? "wifi" : "wifi_off")
                     icon.color: Store.isConnected ? "green" : "#C62828"
                 }
-                Switch {
-                    id: publicSwitch
-                    objectName: "publicServer"
+                // The address form: a row whose title stands before its mark (a plain switch drew
+                // its title across the mark put at its end). Beside the field on a tablet; on a
+                // phone, where it ran off the screen, on a row of its own below.
+                OptionSwitch {
+                    objectName: page.phone ? "" : "publicServer"
+                    visible: !page.phone
                     text: "full address"
-                    font.capitalization: Font.MixedCase
-                    indicator: SwitchMark { control: publicSwitch; position: publicSwitch.visualPosition }
+                    label: "full server address"
                     checked: Store.publicServer
                     onToggled: Store.setPublicServer(checked)
-                    // Pressable from the accessibility tree as OptionSwitch is.
-                    Accessible.name: "full server address"
-                    Accessible.onPressAction: { toggle(); toggled() }
-                    Accessible.onToggleAction: { toggle(); toggled() }
                 }
                 Item { Layout.fillWidth: true }
+            }
+            OptionSwitch {
+                objectName: page.phone ? "publicServer" : ""
+                visible: page.phone
+                height: visible ? implicitHeight : 0
+                text: "full address"
+                label: "full server address"
+                checked: Store.publicServer
+                onToggled: Store.setPublicServer(checked)
             }
             OptionSwitch { objectName: "hideTotalPrice"; text: "hide total price on kiosk"; checked: Store.hideTotalPrice; onToggled: Store.setHideTotalPrice(checked) }
             OptionSwitch { objectName: "useTakeAway"; text: "use takeaway order"; checked: Store.useTakeAway; onToggled: Store.setUseTakeAway(checked) }

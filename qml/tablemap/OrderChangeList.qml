@@ -16,10 +16,16 @@ ColumnLayout {
     signal historyRequested()
 
     ToolBar {
+        objectName: "orderChangeBar"
         Layout.fillWidth: true
+        // A bar of its own, dark in either theme like the table map's, under its white title
+        // and icon (inside the drawer the style's bar took the drawer's white).
+        background: Rectangle { color: "#263238" }
         Label {
+            objectName: "orderChangeTitle"
             anchors.centerIn: parent
             text: "order changes"
+            color: "white"
             font.pixelSize: 20
         }
         AppToolButton {
@@ -28,6 +34,7 @@ ColumnLayout {
             anchors.verticalCenter: parent.verticalCenter
             label: "order history"
             icon.source: Icons.url("history")
+            icon.color: "white"
             onClicked: content.historyRequested()
         }
     }

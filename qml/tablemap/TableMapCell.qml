@@ -25,6 +25,9 @@ AbstractButton {
     Accessible.name: "table " + name
     Accessible.description: moveSource ? "chosen to move, " + stateText : stateText
     Accessible.onPressAction: clicked()
+    // The long press (alcohol ban) as the cell's second action, for a screen reader that cannot
+    // hold a finger on the cell.
+    Accessible.onToggleAction: pressAndHold()
 
     background: Rectangle {
         radius: 5

@@ -13,8 +13,12 @@ Item {
     objectName: "takeAwayGrid"
     readonly property bool portrait: Screens.isPortrait(Window.width, Window.height)
     readonly property bool compact: Screens.isMobileDevice(Window.width, Window.height) && Store.ignoreTalbeLayout
-    readonly property int cellSize: portrait ? 95 : 125
     readonly property int cellMargin: portrait ? 3 : 5
+    readonly property int fullCell: (portrait ? 95 : 125) + 2 * cellMargin
+    // 8 per row where they fit; the compact layout and narrow screens take 4, made smaller where
+    // even 4 full cells are wider than the screen (a phone of 390 px).
+    readonly property int columns: compact || width < 8 * fullCell ? 4 : 8
+    readonly property int cellSize: Math.min(fullCell, Math.floor(width / columns)) - 2 * cellMargin
     signal slotTapped(int slot)
     signal newOrder()
 
@@ -26,8 +30,7 @@ Item {
         clip: true
         cellWidth: root.cellSize + 2 * root.cellMargin
         cellHeight: root.cellSize + 2 * root.cellMargin
-        // 8 per row where they fit; the compact layout and narrow screens take 4.
-        width: (root.compact || root.width < 8 * cellWidth ? 4 : 8) * cellWidth
+        width: root.columns * cellWidth
         model: TakeAwaySlotsModel { store: Store }
         delegate: Item {
             id: slotItem

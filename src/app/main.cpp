@@ -22,13 +22,14 @@ namespace {
 
 // Creates the one store of the process; it lives until the process ends and survives restarts
 // of the view tree.
-Vantro15Store *setup(tabivo::AppShell *shell, tabivo::NotificationService &notifications)
+Vantro15Store *setup(tabivo::AppShell *shell, tabivo::DbusNotificationService &notifications)
 {
     static Vantro15Store store;
     store.setNotificationService(&notifications);
     static tabivo::DesktopHaptics haptics;
     // Media objects must go before the application object does.
     auto *bell = new tabivo::BellSound(QCoreApplication::instance());
+    notifications.setFallbackAlert([bell] { tabivo::ringBell(*bell); });
     auto *services = new tabivo::ScreenServices(store, notifications, haptics, *bell, QCoreApplication::instance());
     tabivo::registerQmlTypes(&store, shell, services);
     return &store;

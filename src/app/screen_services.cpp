@@ -24,7 +24,9 @@ ScreenServices *ScreenServices::createDesktop(Vantro15Store &store, QObject *par
     auto *notifications = new DbusNotificationService(parent);
     notifications->initialize();
     auto haptics = std::make_unique<DesktopHaptics>();
-    auto *services = new ScreenServices(store, *notifications, *haptics, *new BellSound(parent), parent);
+    auto *bell = new BellSound(parent);
+    notifications->setFallbackAlert([bell] { ringBell(*bell); });
+    auto *services = new ScreenServices(store, *notifications, *haptics, *bell, parent);
     services->m_ownedHaptics = std::move(haptics);
     return services;
 }

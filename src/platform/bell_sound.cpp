@@ -65,4 +65,11 @@ void BellSound::playCallStaffSound()
     m_player->play();
 }
 
+void ringBell(BellSound &bell)
+{
+    if (!bell.isLoaded())
+        bell.soundLoad();
+    bell.playCallStaffSound();
+}
+
 } // namespace tabivo

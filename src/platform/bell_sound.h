@@ -39,4 +39,8 @@ private:
     int m_playCount = 0;
 };
 
+// Loads the bell when it is not yet loaded, then rings it: the alert of a notification that no
+// notification service showed.
+void ringBell(BellSound &bell);
+
 } // namespace tabivo

@@ -39,9 +39,10 @@ void compare(const KitchenLists &lists, const OrderMaster &pushed, const QList<O
     printLine(changed ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
-// The checked mark stays while the order's entries are as held, apart from the kitchen's own seen
-// marks (the POS server never echoes them); the seen marks stay on entries that changed at most in
-// their service flags.
+// The checked mark stays while the order's work is as held: serving a dish moves only the served
+// flag and the POS server's edit times, and the kitchen's own seen marks are never echoed back, so
+// none of those count (as in the full update). The seen marks stay on entries that changed at most
+// in their service flags.
 void carryMarks(const KitchenLists &lists, OrderMaster &pushed, QList<OrderEntry> &fresh, Comparison &comparison)
 {
     const auto held = std::find_if(lists.orders.begin(), lists.orders.end(),
@@ -49,7 +50,7 @@ void carryMarks(const KitchenLists &lists, OrderMaster &pushed, QList<OrderEntry
     if (held == lists.orders.end())
         return;
     const QList<const OrderEntry *> heldEntries = entriesOf(lists.details, pushed.mOrderID);
-    if (sameServerMapLists(heldEntries, pointersTo(fresh)))
+    if (sameNormalisedLists(heldEntries, pointersTo(fresh)))
         pushed.mIsPrinted = held->mIsPrinted;
     else
         comparison.changedTable = held->mTableID.value_or(-1);

@@ -266,13 +266,20 @@ private slots:
     }
 
     // The kitchen opened the order (its entries carry the seen mark) and checked it; a push of
-    // the order by id carries no seen marks, which alone must not uncheck it.
+    // the order by id carries no seen marks, which alone must not uncheck it, and neither must a
+    // dish served (its flag and the server's edit times move, the work does not).
     void byIdCheckedMarkOverOwnSeenMarks_data()
     {
         QTest::addColumn<QString>("extra");
         QTest::addColumn<bool>("checked");
         QTest::newRow("pushed again unchanged") << QString() << true;
+        QTest::newRow("one dish served") << QStringLiteral(R"("isServed":true)") << true;
+        QTest::newRow("served, with its time")
+            << QStringLiteral(R"("isServed":true,"servedTime":"2026-12-15T12:00:00")") << true;
+        QTest::newRow("servedTime alone") << QStringLiteral(R"("servedTime":"2026-12-15T12:00:00")") << true;
+        QTest::newRow("lastEditTime alone") << QStringLiteral(R"("lastEditTime":"2026-12-15T12:30:00")") << true;
         QTest::newRow("quantity changed") << QStringLiteral(R"("quantity":2.0)") << false;
+        QTest::newRow("served and quantity changed") << QStringLiteral(R"("isServed":true,"quantity":2.0)") << false;
     }
     void byIdCheckedMarkOverOwnSeenMarks()
     {

@@ -140,9 +140,15 @@ private slots:
         QTest::newRow("default name") << R"("menuItemName1":"Nudeln")" << 0 << "item 1" << QStringList();
         QTest::newRow("second name chosen") << R"("menuItemName1":"Nudeln")" << 1 << "Nudeln" << QStringList();
         QTest::newRow("second name empty") << R"("menuItemName1":"")" << 1 << "item 1" << QStringList();
-        QTest::newRow("modifiers, gaps skipped")
-            << R"("mod1Id":3,"mod1Name":"no onion","mod3Id":-1,"mod3Name":"well done")" << 0 << "item 1"
+        QTest::newRow("modifiers and a note")
+            << R"("mod1Id":3,"mod1Name":"no onion","mod2Id":-1,"mod2Name":"well done")" << 0 << "item 1"
             << QStringList{"no onion", "well done"};
+        QTest::newRow("a free slot ends the list")
+            << R"("mod1Id":3,"mod1Name":"no onion","mod3Id":-1,"mod3Name":"well done")" << 0 << "item 1"
+            << QStringList{"no onion"};
+        QTest::newRow("a stale name without its id")
+            << R"("mod1Id":3,"mod1Name":"no onion","mod2Name":"old sauce","mod3Id":4,"mod3Name":"hot")" << 0 << "item 1"
+            << QStringList{"no onion"};
     }
     void entryRowsNameByLanguageAndListModifiers()
     {

@@ -179,3 +179,18 @@ bool TableMapFixture::pressAccessibly(QQuickItem *item) const
     actions->doAction(QAccessibleActionInterface::pressAction());
     return true;
 }
+
+QStringList TableMapFixture::accessibleActions(QQuickItem *item) const
+{
+    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(item);
+    QAccessibleActionInterface *actions = node ? node->actionInterface() : nullptr;
+    return actions ? actions->actionNames() : QStringList();
+}
+
+bool TableMapFixture::actAccessibly(QQuickItem *item, const QString &action) const
+{
+    if (!accessibleActions(item).contains(action))
+        return false;
+    QAccessible::queryAccessibleInterface(item)->actionInterface()->doAction(action);
+    return true;
+}

@@ -44,6 +44,9 @@ public:
     Q_INVOKABLE QVariantList actionableControls(QQuickItem *item) const;
     // Presses `item` as a screen reader does (the accessibility "press" action).
     Q_INVOKABLE bool pressAccessibly(QQuickItem *item) const;
+    // The names of the accessible actions `item` offers, and one of them done by name.
+    Q_INVOKABLE QStringList accessibleActions(QQuickItem *item) const;
+    Q_INVOKABLE bool actAccessibly(QQuickItem *item, const QString &action) const;
 
 signals:
     void callsChanged();

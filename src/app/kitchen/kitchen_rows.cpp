@@ -77,10 +77,13 @@ EntryRow entryRow(const OrderEntry &entry, const EntryRowContext &context)
     row.quantity = wholeNumber(entry.mQuantity.value_or(0));
     row.tableName = context.tableName ? context.tableName(entry.mOrderID) : QString();
     row.openTime = entry.mOpenOrderTime;
-    for (int n = 1; n <= 20; ++n) {
+    // The slots are filled from the first; a free one ends the list, and whatever name stays
+    // behind it is left over from a modifier taken off (as the cart reads them).
+    for (int n = 1; n <= OrderEntry::kModifierSlots; ++n) {
         const ModifierSlot slot = modifierSlot(entry, n);
-        if (!slot.name.isEmpty())
-            row.modifiers.append(slot.name);
+        if (!slot.occupied())
+            break;
+        row.modifiers.append(slot.name);
     }
     return row;
 }

@@ -50,8 +50,6 @@ QCoro::Task<void> TableTapHandler::handleTap(qint64 tableId)
     const std::optional<TableMaster> table = tableById(*store, tableId);
     if (!table)
         co_return;
-    if (m_picker)
-        store->chooseKioskTable(tableId);
     if (clearCalls(*table))
         flowRequests()->getTables(*store, true);
     if (store->isTableMove()) {
@@ -110,7 +108,7 @@ QCoro::Task<void> TableTapHandler::tapInNormalMode(TableMaster table)
 {
     QPointer<TableTapHandler> self(this);
     const qint64 id = *table.mTableMasterID;
-    if (table.mStatus == 0 && !m_picker) {
+    if (table.mStatus == 0) {
         auto question = ask(QStringLiteral("okCancel"), QStringLiteral("Alert"),
                             QStringLiteral("Table ") + table.mName
                                 + QStringLiteral(" is not opened. Do you want to open this table?"));

@@ -11,9 +11,6 @@ namespace tabivo::tablemap {
 class TableTapHandler : public TableEntryFlow
 {
     Q_OBJECT
-    // The kiosk table picker of the settings: a tap fixes the kiosk's table and enters it as
-    // a table in use, without the open question.
-    Q_PROPERTY(bool picker MEMBER m_picker NOTIFY pickerChanged)
 public:
     using TableEntryFlow::TableEntryFlow;
 
@@ -30,15 +27,10 @@ public:
     QCoro::Task<void> handleTap(qint64 tableId);
     QCoro::Task<void> askAlcoholBan(qint64 tableId);
 
-signals:
-    void pickerChanged();
-
 private:
     bool clearCalls(const TableMaster &table);
     QCoro::Task<void> tapInMoveMode(TableMaster table);
     QCoro::Task<void> tapInNormalMode(TableMaster table);
-
-    bool m_picker = false;
 };
 
 } // namespace tabivo::tablemap

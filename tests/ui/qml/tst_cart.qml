@@ -49,6 +49,10 @@ Item {
             Store.setUseDelivery(false)
             cart = createTemporaryObject(cartComponent, root)
         }
+        function cleanupTestCase() {
+            root.width = 1280
+            root.height = 800
+        }
         // A test that failed half-way leaves no dialog open over the next one.
         function cleanup() {
             for (const name of ["noteDialog", "lineEditDialog", "deliveryQuestion", "companyDialog"]) {
@@ -192,6 +196,71 @@ Item {
             child("prefix_All", dialog).clicked()
             tryCompare(grid, "count", 22)
             dialog.close()
+        }
+
+        // Phone or tablet by the window, not by the cart (narrow in a drawer on a tablet too): on a
+        // tablet 450x600 with four columns, on a phone two columns inside the screen. The prefix
+        // tabs stand beside the grid, inside the dialog, at either size.
+        function test_lineEditDialogFitsItsWindow_data() {
+            return [
+                { tag: "tablet, cart in a drawer", width: 1280, height: 800, cart: 420, size: [450, 600], columns: 4 },
+                { tag: "phone", width: 390, height: 844, cart: 390, size: null, columns: 2 },
+            ]
+        }
+        function test_lineEditDialogFitsItsWindow(data) {
+            root.width = data.width
+            root.height = data.height
+            cart.anchors.fill = undefined
+            cart.width = data.cart
+            cart.height = data.height
+            verify(Store.addItemToCart(201, 1))
+            const dialog = openLineEdit(0)
+            if (data.size) {
+                compare([dialog.width, dialog.height], data.size)
+            } else {
+                const box = dialog.contentItem.mapToItem(null, 0, 0, dialog.contentItem.width, dialog.contentItem.height)
+                verify(dialog.x >= 0 && dialog.x + dialog.width <= data.width, "dialog " + dialog.x + "+" + dialog.width)
+                verify(box.x >= 0 && box.x + box.width <= data.width)
+            }
+            compare(child("modifierGrid", dialog).columns, data.columns)
+            const tab = child("prefix_Extra", dialog)
+            waitForRendering(tab)
+            const place = tab.mapToItem(dialog.contentItem, 0, 0, tab.width, tab.height)
+            verify(tab.visible && place.width > 40 && place.x >= 0 && place.y >= 0
+                   && place.y + place.height <= dialog.contentItem.height,
+                   "prefix tab at " + place.x + "," + place.y + " " + place.width + "x" + place.height)
+            const grid = child("modifierGrid", dialog)
+            verify(grid.mapToItem(dialog.contentItem, 0, 0).x >= place.x + place.width, "grid beside the tabs")
+            dialog.close()
+            tryCompare(dialog, "visible", false)
+            root.width = 1280
+            root.height = 800
+        }
+
+        // The company dialog can be left without a checkout; its cards are finger-sized and their
+        // names whole.
+        function test_companyDialogCancelSendsNothing() {
+            Store.setUseDelivery(true)
+            const tag = Store.currentOrderMaster ? Store.currentOrderMaster.mTableTag : undefined
+            mouseClick(child("sendButton"))
+            const question = child("deliveryQuestion")
+            tryCompare(question, "opened", true)
+            mouseClick(child("deliveryYes", question))
+            const companies = child("companyDialog")
+            tryCompare(companies, "opened", true)
+            for (const name of ["Uber Eats", "HungryPanda", "Other"]) {
+                const card = child("company_" + name, companies)
+                tryVerify(() => card.width > 0)
+                verify(card.width >= 48 && card.height >= 48, name + " " + card.width + "x" + card.height)
+                verify(card.contentItem.font.pixelSize >= 14, name + " at " + card.contentItem.font.pixelSize + " px")
+                verify(card.contentItem.contentWidth <= card.contentItem.width + 0.5
+                       && card.contentItem.contentHeight <= card.contentItem.height + 0.5, name + " cut")
+            }
+            mouseClick(child("companyCancel", companies))
+            tryCompare(companies, "visible", false)
+            tryCompare(question, "visible", false)
+            compare(Store.currentOrderMaster ? Store.currentOrderMaster.mTableTag : undefined, tag)
+            compare(cart.messages.length, 0)
         }
 
         function test_notePriceAndRemovingTheNoteRow() {

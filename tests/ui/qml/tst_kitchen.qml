@@ -46,6 +46,8 @@ Item {
         }
         function cleanup() {
             KitchenFixture.disconnectRecordingHub()
+            root.width = 1280
+            root.height = 800
         }
 
         function child(parent, name) {
@@ -167,6 +169,54 @@ Item {
             compare(child(row, "subtitleTable").text, "table:T7")
             compare(child(row, "subtitleOrder").text, "order:101")
             compare(child(row, "subtitleTime").text, "00:08:04")
+        }
+
+        // A phone's kitchen, in its own window size.
+        function phonePage() {
+            root.width = 390
+            root.height = 844
+            page.visible = false
+            page = createTemporaryObject(pageComponent, root, { width: 390, height: 844 })
+            return page
+        }
+
+        // By entry on a phone: the time is drawn whole and left of the quantity badge.
+        function test_byEntrySubtitleKeepsClearOfTheBadge_data() {
+            return [{ tag: "phone", phone: true }, { tag: "tablet", phone: false }]
+        }
+        function test_byEntrySubtitleKeepsClearOfTheBadge(data) {
+            if (data.phone)
+                phonePage()
+            mouseClick(child(page, "layoutButton"))
+            compare(Store.kitchenview_isShowByOrder, false)
+            const row = child(child(page, "entryList"), "entryRow_1013")
+            waitForRendering(row)
+            const badge = child(row, "quantityBadge")
+            const badgeLeft = badge.mapToItem(null, 0, 0).x
+            for (const name of ["subtitleTable", "subtitleOrder", "subtitleTime"]) {
+                const text = child(row, name)
+                const box = text.mapToItem(null, 0, 0, text.width, text.height)
+                verify(box.x + Math.min(text.width, text.contentWidth) <= badgeLeft + 0.5,
+                       name + " runs to " + (box.x + text.contentWidth) + " under the badge at " + badgeLeft)
+            }
+            const time = child(row, "subtitleTime")
+            verify(!time.truncated && time.width + 0.5 >= time.implicitWidth, "time cut: " + time.width)
+            compare(time.text, "00:08:04")
+        }
+
+        // The history fills a phone's screen: it closes by a button of its own.
+        function test_historyClosesByItsButton() {
+            phonePage()
+            mouseClick(child(page, "historyButton"))
+            let history = null
+            tryVerify(() => (history = page.historyDialog) !== null && history.opened, 2000, "no history")
+            const close = child(history, "historyClose")
+            compare(close.Accessible.name, "close dialog")
+            const place = close.mapToItem(null, 0, 0, close.width, close.height)
+            verify(place.x >= 0 && place.x + place.width <= 390 && place.y + place.height <= 844)
+            verify(close.width >= 48 && close.height >= 48)
+            mouseClick(close)
+            tryVerify(() => page.historyDialog === null || !page.historyDialog.visible, 2000, "history still open")
         }
 
         function test_voidedEntryShowsCanceledOnARedCard() {

@@ -319,6 +319,25 @@ Item {
             compare(cart(), data.cart)
         }
 
+        // "Add to Cart" pressed while the dish's picture still flies in: the picture lands first,
+        // and nothing is drawn over the modifier dialog that opens.
+        function flyerShown() {
+            const flyer = Finders.find(root.Overlay.overlay, "heroFlyer")
+            return flyer !== null && flyer.visible
+        }
+        function test_quickAddToCartLandsThePictureFirst() {
+            const dialog = details(2, 201)
+            verify(flyerShown(), "the picture flies in")
+            mouseClick(child(dialog, "addToCartButton"))
+            verify(!flyerShown(), "the picture still flies")
+            const modifiers = openDialog("modifierDialog")
+            verify(!flyerShown())
+            // Ended as a guest would, so that no flow is left waiting for the dialog.
+            mouseClick(child(modifiers, "confirmButton"))
+            closedDialog("modifierDialog")
+            closedDialog("itemDetailsDialog")
+        }
+
         function test_loopLevelChipsAndUnpick() {
             const dialog = details(2, 202)
             mouseClick(child(dialog, "addToCartButton"))

@@ -267,6 +267,67 @@ Item {
             tryCompare(drawer, "visible", false)
         }
 
+        // A sent line of the cart (the fixture order's first line, item 103) opens its dish's item
+        // details over the screen, as a tap on the menu does. No page is pushed: a guest is never
+        // left on a page without a way back.
+        function test_sentLineOpensItsDishDetails_data() {
+            return [
+                { tag: "kiosk, phone", appType: 0, width: 390, height: 844, item: 103, opens: true },
+            ]
+        }
+        function test_sentLineOpensItsDishDetails(data) {
+            root.width = data.width
+            root.height = data.height
+            openOrderScreen({ appType: data.appType }, { status: 1 })
+            tryVerify(() => shown("orderMenuView"))
+            verify(Fixture.pushFixture("currentOrder", "cart/current_order.json"))
+            mouseClick(child("cartButton"))
+            const drawer = child("cartDrawer")
+            tryCompare(drawer, "opened", true)
+            let line = null
+            tryVerify(() => (line = Finders.find(drawer, "lineText")) !== null && line.visible, 2000, "no sent line")
+            mouseClick(line)
+            let details = null
+            if (data.opens) {
+                tryVerify(() => (details = findChild(root.parent, "itemDetailsDialog")) !== null && details.opened,
+                          2000, "no item details")
+                compare(details.itemId, data.item)
+                details.close()
+                tryVerify(() => findChild(root.parent, "itemDetailsDialog") === null)
+            } else {
+                wait(200)
+                compare(findChild(root.parent, "itemDetailsDialog"), null)
+            }
+            compare(stack().currentItem, page)
+            compare(stack().depth, 2)
+            drawer.close()
+            tryCompare(drawer, "visible", false)
+        }
+
+        // The take-away page of a staff tablet is a guest's screen: the kiosk's body (no cart
+        // beside the menu), the customer menu and the cart drawer, on its own colour.
+        function test_takeAwayPageHasTheKioskBody() {
+            Fixture.reset()
+            Fixture.setStoredOptions({ server: "127.0.0.1:9", appType: 2, useTakeAway: true, useDelivery: false })
+            harness = createTemporaryObject(harnessComponent, root)
+            tryVerify(() => stack() && stack().currentItem && stack().currentItem.objectName === "MainPage")
+            tryCompare(Store, "appType", 2)
+            Store.newTakeAwayOrder()
+            page = harness.app.navigate("/takeAway")
+            tryCompare(stack(), "busy", false)
+            compare(page.objectName, "TakeAwayOrderPage")
+            tryVerify(() => shown("orderMenuView"))
+            compare(child("orderMenuView").kiosk, true)
+            verify(!shown("posCart"), "a cart beside the menu")
+            verify(!shown("menuGroupChips"))
+            compare(page.background.color, Qt.color("#21BFBD"))
+            verify(child("customerDrawer"))
+            mouseClick(child("cartButton"))
+            tryCompare(child("cartDrawer"), "opened", true)
+            child("cartDrawer").close()
+            tryCompare(child("cartDrawer"), "visible", false)
+        }
+
         function test_customerDrawerRows() {
             openOrderScreen({ appType: 0 }, { status: 1, callStaff: true })
             tryVerify(() => shown("orderMenuView"))

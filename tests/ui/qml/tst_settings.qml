@@ -29,6 +29,11 @@ Item {
             Fixture.setStoredOptions({ server: "127.0.0.1:9" })
             Fixture.loadRestaurant()
         }
+        function cleanup() {
+            KitchenFixture.disconnectRecordingHub()
+            root.width = 1280
+            root.height = 800
+        }
 
         function openSettings(options) {
             Fixture.reset()
@@ -144,6 +149,44 @@ Item {
             wait(50)
             compare(Fixture.storedText("server"), data.server)
             compare(Store.serverIp, data.server)
+        }
+
+        // The address form's switch on a row of its own: inside a phone's screen, and its title
+        // never drawn across its mark.
+        function test_addressFormSwitchFits_data() {
+            return [{ tag: "phone", width: 390, height: 844 }, { tag: "tablet", width: 1280, height: 800 }]
+        }
+        function test_addressFormSwitchFits(data) {
+            root.width = data.width
+            root.height = data.height
+            openSettings({ appType: 2, server: "127.0.0.1:9" })
+            const row = child("publicServer")
+            tryVerify(() => row.width > 0 && row.indicator.width > 0)
+            waitForRendering(row)
+            const mark = row.indicator.mapToItem(null, 0, 0, row.indicator.width, row.indicator.height)
+            verify(mark.x >= 0 && mark.x + mark.width <= data.width, "mark at " + mark.x + "+" + mark.width)
+            const title = row.contentItem.mapToItem(null, 0, 0)
+            verify(title.x + row.contentItem.implicitWidth <= mark.x,
+                   "title to " + (title.x + row.contentItem.implicitWidth) + ", mark from " + mark.x)
+            compare(row.Accessible.name, "full server address")
+        }
+
+        // However the dialog closes, the current orders are asked for (the kitchen then holds the
+        // orders of the printers chosen now).
+        function test_closingAsksForTheCurrentOrders_data() {
+            return [{ tag: "close button" }, { tag: "Escape", key: Qt.Key_Escape }]
+        }
+        function test_closingAsksForTheCurrentOrders(data) {
+            openSettings({ appType: 1 })
+            verify(KitchenFixture.connectRecordingHub(), "stand-in hub connected")
+            const before = KitchenFixture.invocations("getCurrentOrders").length
+            if (data.key)
+                keyClick(data.key)
+            else
+                mouseClick(child("settingsClose"))
+            tryCompare(dialog, "visible", false)
+            tryVerify(() => KitchenFixture.invocations("getCurrentOrders").length === before + 1, 2000,
+                      "asked " + (KitchenFixture.invocations("getCurrentOrders").length - before) + " times")
         }
 
         function test_publicAddressIsStoredAsTyped() {

@@ -61,6 +61,8 @@ Item {
             if (Store.isTableMove)
                 Store.switchTableMode()
             TableMapFixture.endTableTap()
+            root.width = 1280
+            root.height = 800
         }
 
         function child(name) {
@@ -309,6 +311,44 @@ Item {
                                                 && c.item.font.capitalization !== Font.MixedCase)
                 .map(c => c.item.text)
             compare(capitalised, [])
+            TableMapFixture.setAccessibilityActive(false)
+        }
+
+        // The take-away slots fit the screen: every slot whole on a phone, full-sized on a tablet.
+        function test_takeAwaySlotsFitTheScreen_data() {
+            return [{ tag: "phone", width: 390, height: 844, cell: 0 }, { tag: "tablet", width: 1280, height: 800, cell: 125 }]
+        }
+        function test_takeAwaySlotsFitTheScreen(data) {
+            root.width = data.width
+            root.height = data.height
+            openTableMap()
+            Store.selectTableGroup(-100)
+            const grid = child("takeAwayGrid")
+            tryVerify(() => grid.visible && Finders.find(page, "takeAway_7") !== null)
+            waitForRendering(grid)
+            for (let slot = 0; slot < 8; ++slot) {
+                const cell = child("takeAway_" + slot)
+                const box = cell.mapToItem(null, 0, 0, cell.width, cell.height)
+                verify(box.x >= 0 && box.x + box.width <= data.width, "slot " + slot + " at " + box.x + "+" + box.width)
+                verify(cell.width >= 48 && cell.height >= 48)
+                if (data.cell)
+                    compare(cell.width, data.cell)
+            }
+        }
+
+        // The long press of a table (its alcohol ban) is the cell's second action for a screen
+        // reader, and asks the same question as the long press does.
+        function test_alcoholBanIsTheCellsSecondAction() {
+            TableMapFixture.setAccessibilityActive(true)
+            openTableMap()
+            const cell = child("table_7")
+            const actions = TableMapFixture.accessibleActions(cell)
+            verify(actions.length >= 2 && actions.indexOf("Press") >= 0, String(actions))
+            const held = createTemporaryObject(spyComponent, page, { target: cell, signalName: "pressAndHold" })
+            verify(TableMapFixture.actAccessibly(cell, "Toggle"), "no second action: " + String(actions))
+            compare(held.count, 1)
+            tryVerify(() => messageBoxes().length > 0, 2000, "no question")
+            pressBoxButton(messageBoxes()[0], "No")
             TableMapFixture.setAccessibilityActive(false)
         }
 
