@@ -11,6 +11,9 @@ import "../components/Icons.js" as Icons
 
 Column {
     id: line
+    // Secondary and voided texts in shades that read on either theme's card (WCAG 4.5:1).
+    readonly property color faintColour: Material.theme === Material.Dark ? "#BDBDBD" : "#616161"
+    readonly property color voidColour: Material.theme === Material.Dark ? "#FF8A80" : "#C62828"
     required property int index
     required property string title
     required property string subtitle
@@ -61,7 +64,7 @@ Column {
                     elide: Text.ElideRight
                     font.pixelSize: 16
                     font.strikeout: line.isVoid
-                    color: line.isVoid ? "red" : line.Material.foreground
+                    color: line.isVoid ? line.voidColour : line.Material.foreground
                 }
                 Label {
                     objectName: "lineSubtitle"
@@ -70,7 +73,7 @@ Column {
                     elide: Text.ElideRight
                     font.pixelSize: line.isVoid ? 14 : 12
                     font.strikeout: line.isVoid
-                    color: line.isVoid ? "red" : "grey"
+                    color: line.isVoid ? line.voidColour : line.faintColour
                 }
             }
             background: Item {}
@@ -102,7 +105,7 @@ Column {
                     visible: modifierRow.modelData.priceText !== ""
                     text: modifierRow.modelData.priceText
                     font.pixelSize: 12
-                    color: "grey"
+                    color: line.faintColour
                 }
             }
             AppToolButton {

@@ -4,6 +4,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Tabivo.Core
 import "../components"
@@ -56,6 +57,8 @@ Item {
                     Layout.preferredHeight: 70
                     text: modelData
                     font.capitalization: Font.MixedCase
+                    // A light key in either theme: its text stays dark on it.
+                    Material.foreground: "#212121"
                     background: Rectangle { radius: 4; color: "#EEEEEE"; border.color: "#BDBDBD" }
                     Accessible.name: modelData
                     Accessible.onPressAction: clicked()

@@ -42,6 +42,7 @@ FlatDialog {
                 objectName: "noteField"
                 Layout.fillWidth: true
                 placeholderText: "eg. no peanut please"
+                Layout.minimumHeight: 48
                 wrapMode: TextEdit.Wrap
                 Accessible.name: "Add Note"
                 // At most 50 characters, however they arrive.
@@ -57,6 +58,7 @@ FlatDialog {
                 objectName: "priceField"
                 Layout.fillWidth: true
                 maximumLength: 6
+                Layout.minimumHeight: 48
                 inputMethodHints: Qt.ImhFormattedNumbersOnly
                 Accessible.name: "price"
             }

@@ -37,6 +37,7 @@ ColumnLayout {
             Layout.fillWidth: true
             RadioButton {
                 objectName: "appType_kiosk"
+                Layout.minimumWidth: 48
                 checked: Store.appType === Tabivo.App_type.kiosk
                 onClicked: section.typeChosen(Tabivo.App_type.kiosk)
                 // Its title and table stand beside it as labels; a screen reader needs them here.

@@ -36,6 +36,7 @@ GridLayout {
             required property string modelData
             Layout.fillWidth: true
             Layout.fillHeight: true
+            Layout.minimumHeight: 48 // a finger's target, however little room the dialog gives
             padding: 0
             // A card of the theme: the palette's base stays white in the dark theme, under the
             // dark theme's white digits.

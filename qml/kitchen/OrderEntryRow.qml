@@ -123,7 +123,7 @@ SwipeDelegate {
                 implicitWidth: 40
                 implicitHeight: 40
                 radius: 20
-                color: row.served || (row.voided && !row.hasModifiers) ? "#9E9E9E" : "#D32F2F"
+                color: row.served || (row.voided && !row.hasModifiers) ? "#757575" : "#D32F2F" // dark enough for the white figure
                 Label {
                     anchors.centerIn: parent
                     text: row.quantity

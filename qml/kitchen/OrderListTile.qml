@@ -144,7 +144,8 @@ AbstractButton {
                     visible: tile.hasWaiting
                     from: tile.openTime
                     shown: tile.shown
-                    color: "#D32F2F"
+                    // Red, light enough on the dark theme's tile to be read (WCAG 4.5:1).
+                    color: tile.Material.theme === Material.Dark ? "#FF8A80" : "#D32F2F"
                     font.pixelSize: 20
                 }
             }

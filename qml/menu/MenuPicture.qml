@@ -26,12 +26,15 @@ Item {
     }
     Label {
         objectName: "outOfStockMark"
-        anchors.centerIn: parent
-        width: parent.width
+        anchors.fill: parent
         visible: box.outOfStock
         text: "Out of stock"
         font.bold: true
+        // A small picture takes the words in a smaller size rather than cutting them.
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 8
         horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
         wrapMode: Text.WordWrap
         color: "white"
         style: Text.Outline

@@ -27,7 +27,7 @@ RowLayout {
 
     AppToolButton {
         objectName: bar.kiosk ? "openCustomerMenu" : "exitTable"
-        Layout.preferredWidth: 40
+        Layout.preferredWidth: 48
         Layout.fillHeight: true
         label: bar.kiosk ? "Open navigation menu" : "exit table"
         icon.source: Icons.url(bar.kiosk ? "menu" : "exit")
@@ -92,11 +92,13 @@ RowLayout {
         }
         Rectangle {
             objectName: "cartBadge"
+            // Over the cart icon, which would otherwise hide its figure's right edge.
+            z: 1
             anchors { right: parent.right; bottom: parent.bottom; margins: 2 }
             width: Math.max(18, badge.implicitWidth + 6)
             height: 18
             radius: 9
-            color: "red"
+            color: "#D32F2F" // a red dark enough for its small white figure (WCAG 4.5:1)
             Label {
                 id: badge
                 anchors.centerIn: parent

@@ -74,6 +74,7 @@ FlatDialog {
             objectName: "customerCountOk"
             text: "OK"
             Layout.preferredWidth: 100
+            Layout.preferredHeight: 48
             Layout.margins: 8
             background: Rectangle { radius: 4; color: "transparent"; border.width: 2; border.color: "green" }
             onClicked: dialog.confirm()

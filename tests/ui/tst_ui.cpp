@@ -6,6 +6,7 @@
 #include "link_fixture.h"
 #include "qml_registration.h"
 #include "recording_notification_service.h"
+#include "screen_shots.h"
 #include "screen_services.h"
 #include "tablemap_fixture.h"
 #include "ui_fixture.h"
@@ -34,6 +35,8 @@ public slots:
         qmlRegisterSingletonInstance("Tabivo.Test", 1, 0, "KitchenFixture", new KitchenFixture(*m_store, this));
         qmlRegisterSingletonInstance("Tabivo.Test", 1, 0, "TableMapFixture", new TableMapFixture(*m_store, this));
         qmlRegisterSingletonInstance("Tabivo.Test", 1, 0, "LinkFixture", new LinkFixture(this));
+        qmlRegisterSingletonInstance("Tabivo.Test", 1, 0, "Shots",
+                                     new ScreenShots(QStringLiteral(SCREEN_AUDIT_ALLOW_LIST), this));
     }
     void qmlEngineAvailable(QQmlEngine *engine) { engine->addImportPath(QStringLiteral("qrc:/qt/qml")); }
 

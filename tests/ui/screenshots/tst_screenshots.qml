@@ -5,6 +5,7 @@ import Tabivo.Core
 import Tabivo.Test
 import "../qml"
 import "../qml/finders.js" as Finders
+import "qrc:/qt/qml/Tabivo/Routes.js" as Routes
 
 Item {
     id: root
@@ -22,12 +23,19 @@ Item {
             return stack ? stack.currentItem : null
         }
 
-        property string prefix: Fixture.screenshotDir() + "/" + (root.width < root.height ? "phone" : "tablet") + "-"
+        property string prefix: (root.width < root.height ? "phone" : "tablet") + "-"
 
         function shot(name) {
             wait(400) // let popups finish opening
-            // save() reports nothing; the script checks that every file was written.
-            grabImage(root).save(prefix + name + ".png")
+            // Saving reports nothing; the script checks that every file was written.
+            Shots.take(root, name, prefix + name)
+        }
+
+        // With TABIVO_AUDIT set, every picture was audited: the findings the allow-list does not
+        // name fail the run.
+        function cleanupTestCase() {
+            const unexpected = Shots.unexpected()
+            verify(unexpected.length === 0, "screen audit findings not on the allow-list:\n" + unexpected.join("\n"))
         }
 
         function test_screens() {
@@ -62,6 +70,19 @@ Item {
             shot("settings-printers")
             settings.currentTab = 2
             shot("settings-assigned-tables")
+            settings.close()
+            tryCompare(settings, "visible", false)
+
+            // The routed pages no other run shows, each as the route opens it.
+            const stack = Finders.find(harness, "pageStack")
+            const routes = Routes.getRoute()
+            for (const route of ["/setting", "/login", "/itemDetail"].filter(name => routes[name] !== undefined)) {
+                harness.app.navigate(route)
+                tryVerify(() => !stack.busy && stack.depth === 2)
+                shot("route" + route.replace("/", "-"))
+                harness.app.back()
+                tryVerify(() => !stack.busy && stack.depth === 1)
+            }
         }
     }
 }

@@ -36,7 +36,14 @@ Item {
 
         function shot(name) {
             wait(500) // drawers and dialogs finish opening
-            grabImage(root).save(Fixture.screenshotDir() + "/" + device + "-" + theme + "-" + name + ".png")
+            Shots.take(root, name, device + "-" + theme + "-" + name)
+        }
+
+        // With TABIVO_AUDIT set, every picture was audited: the findings the allow-list does not
+        // name fail the run.
+        function cleanupTestCase() {
+            const unexpected = Shots.unexpected()
+            verify(unexpected.length === 0, "screen audit findings not on the allow-list:\n" + unexpected.join("\n"))
         }
         function stack() { return Finders.find(frame, "pageStack") }
         function start(dark, options, t7) {
@@ -46,6 +53,9 @@ Item {
             Fixture.loadRestaurant()
             Support.loadMenu(Fixture)
             Support.pushTables(Fixture, t7, { status: 1 })
+            // The screens of the last start stay until the test ends: hidden, they cover nothing.
+            if (frame)
+                frame.visible = false
             frame = createTemporaryObject(themed, root, { dark: dark })
             tryVerify(() => stack() && stack().currentItem && stack().currentItem.objectName === "MainPage")
             tryCompare(Store, "appType", options.appType)
@@ -119,6 +129,15 @@ Item {
             shot("order-kiosk-ordering")
             mouseClick(child("openCustomerMenu"))
             shot("order-kiosk-drawer")
+            const drawer = child("customerDrawer")
+            drawer.close()
+            tryCompare(drawer, "visible", false)
+            const cartDrawer = child("cartDrawer")
+            cartDrawer.openCart()
+            tryCompare(cartDrawer, "opened", true)
+            shot("order-kiosk-cart")
+            cartDrawer.closeCart()
+            tryCompare(cartDrawer, "visible", false)
         }
 
         function takeAwayScreen() {

@@ -20,12 +20,18 @@ Item {
         name: "KitchenScreenshots"
         when: windowShown
 
-        property string prefix: Fixture.screenshotDir() + "/" + (root.width < root.height ? "phone" : "tablet")
-                                + "-" + KitchenFixture.theme() + "-kitchen-"
+        property string prefix: (root.width < root.height ? "phone" : "tablet") + "-" + KitchenFixture.theme() + "-"
 
         function shot(name) {
             wait(400) // let popups finish opening
-            grabImage(root).save(prefix + name + ".png")
+            Shots.take(root, "kitchen-" + name, prefix + "kitchen-" + name)
+        }
+
+        // With TABIVO_AUDIT set, every picture was audited: the findings the allow-list does not
+        // name fail the run.
+        function cleanupTestCase() {
+            const unexpected = Shots.unexpected()
+            verify(unexpected.length === 0, "screen audit findings not on the allow-list:\n" + unexpected.join("\n"))
         }
 
         function test_kitchen() {
@@ -56,6 +62,16 @@ Item {
             tryVerify(() => page.historyDialog !== null)
             tryCompare(page.historyDialog, "opened", true)
             shot("history")
+            const history = Finders.find(page.historyDialog, "historyList")
+            tryVerify(() => history.itemAtIndex(0) !== null)
+            const card = history.itemAtIndex(0)
+            mouseClick(card)
+            tryVerify(() => findChild(page.historyDialog.parent, "historyEntriesDialog") !== null)
+            const entries = findChild(page.historyDialog.parent, "historyEntriesDialog")
+            tryCompare(entries, "opened", true)
+            shot("history-entries")
+            entries.close() // destroys itself once closed
+            tryVerify(() => findChild(page.historyDialog.parent, "historyEntriesDialog") === null)
             page.historyDialog.close()
             tryVerify(() => page.historyDialog === null)
 

@@ -26,12 +26,19 @@ Item {
         name: "MenuScreenshots"
         when: windowShown
 
-        readonly property string prefix: Fixture.screenshotDir() + "/" + (root.width < root.height ? "phone" : "tablet")
-                                         + "-" + (root.Material.theme === Material.Dark ? "dark" : "light") + "-menu-"
+        readonly property string prefix: (root.width < root.height ? "phone" : "tablet")
+                                         + "-" + (root.Material.theme === Material.Dark ? "dark" : "light") + "-"
 
         function shot(name) {
             wait(500) // pictures decode and popups finish opening
-            grabImage(root).save(prefix + name + ".png")
+            Shots.take(root, "menu-" + name, prefix + "menu-" + name)
+        }
+
+        // With TABIVO_AUDIT set, every picture was audited: the findings the allow-list does not
+        // name fail the run.
+        function cleanupTestCase() {
+            const unexpected = Shots.unexpected()
+            verify(unexpected.length === 0, "screen audit findings not on the allow-list:\n" + unexpected.join("\n"))
         }
         function find(name) {
             let found = null

@@ -36,7 +36,14 @@ Item {
 
         function shot(name) {
             wait(400)
-            grabImage(root).save(Fixture.screenshotDir() + "/" + device + "-" + theme + "-" + name + ".png")
+            Shots.take(root, name, device + "-" + theme + "-" + name)
+        }
+
+        // With TABIVO_AUDIT set, every picture was audited: the findings the allow-list does not
+        // name fail the run.
+        function cleanupTestCase() {
+            const unexpected = Shots.unexpected()
+            verify(unexpected.length === 0, "screen audit findings not on the allow-list:\n" + unexpected.join("\n"))
         }
         function stack() { return Finders.find(frame, "pageStack") }
         // The waiter leaves table 7 for table 9 and comes back, as from the table map.

@@ -32,7 +32,14 @@ Item {
         }
         function shot(what) {
             wait(400) // let popups and drawers finish opening
-            grabImage(root).save(Fixture.screenshotDir() + "/" + device + "-" + theme + "-tablemap-" + what + ".png")
+            Shots.take(root, "tablemap-" + what, device + "-" + theme + "-tablemap-" + what)
+        }
+
+        // With TABIVO_AUDIT set, every picture was audited: the findings the allow-list does not
+        // name fail the run.
+        function cleanupTestCase() {
+            const unexpected = Shots.unexpected()
+            verify(unexpected.length === 0, "screen audit findings not on the allow-list:\n" + unexpected.join("\n"))
         }
         function find(item, name) {
             const found = Finders.find(item, name)
