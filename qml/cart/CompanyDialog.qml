@@ -30,16 +30,18 @@ FlatDialog {
     modal: true
     closePolicy: Popup.NoAutoClose
     anchors.centerIn: Overlay.overlay
+    // Sized by the window, not by the cart it is declared in, which is narrow on every device.
+    parent: Overlay.overlay
     width: Math.min(460, parent ? parent.width - 16 : 460)
     onAboutToShow: chosen = ""
 
-    contentItem: GridLayout {
-        // Three a row, each card a finger wide and tall; the longest names wrap on a phone.
-        columns: 3
-        implicitWidth: 350
-        implicitHeight: 3 * 80 + 2 * rowSpacing
-        columnSpacing: 4
-        rowSpacing: 4
+    contentItem: Grid {
+        id: cards
+        // Each card a finger wide and tall with its whole name: three a row where they fit, two on
+        // a phone.
+        columns: dialog.availableWidth >= 400 ? 3 : 2
+        spacing: 4
+        readonly property real cardWidth: Math.max(48, (dialog.availableWidth - (columns - 1) * spacing) / columns)
         Repeater {
             model: dialog.companyNames
             delegate: ItemDelegate {
@@ -47,10 +49,8 @@ FlatDialog {
                 required property string modelData
                 readonly property bool named: dialog.tag.indexOf(modelData) >= 0
                 objectName: "company_" + modelData
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                Layout.preferredWidth: 84
-                Layout.minimumHeight: 64
+                width: cards.cardWidth
+                height: 64
                 padding: 4
                 contentItem: Label {
                     text: company.modelData

@@ -42,7 +42,6 @@ FlatDialog {
                 objectName: "noteField"
                 Layout.fillWidth: true
                 placeholderText: "eg. no peanut please"
-                Layout.minimumHeight: 48
                 wrapMode: TextEdit.Wrap
                 Accessible.name: "Add Note"
                 // At most 50 characters, however they arrive.
@@ -58,7 +57,6 @@ FlatDialog {
                 objectName: "priceField"
                 Layout.fillWidth: true
                 maximumLength: 6
-                Layout.minimumHeight: 48
                 inputMethodHints: Qt.ImhFormattedNumbersOnly
                 Accessible.name: "price"
             }

@@ -98,6 +98,10 @@ Page {
                 OptionSwitch {
                     objectName: page.phone ? "" : "publicServer"
                     visible: !page.phone
+                    // Room for the whole title before the mark: the row would give it only its
+                    // implicit width, which leaves the mark out.
+                    Layout.preferredWidth: leftPadding + contentItem.implicitWidth + spacing
+                                           + indicator.width + rightPadding
                     text: "full address"
                     label: "full server address"
                     checked: Store.publicServer

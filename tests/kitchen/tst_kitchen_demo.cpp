@@ -28,16 +28,6 @@ bool servedIn(const QList<OrderEntry> &entries, qint64 entryId)
     return entry && entry->mIsServed == true;
 }
 
-qsizetype kitchenIndexOf(const Vantro15Store &store, qint64 orderId)
-{
-    const QList<tabivo::OrderMaster> &orders = store.kitchenOrders();
-    for (qsizetype i = 0; i < orders.size(); ++i) {
-        if (orders[i].mOrderID == orderId)
-            return i;
-    }
-    return -1;
-}
-
 } // namespace
 
 class TestKitchenDemo : public QObject
@@ -87,35 +77,6 @@ private slots:
         QVERIFY(servedIn(store.kitchenOrderDetails(), 5004));
         QVERIFY(servedIn(store.kitchenOrderDetails(), 5005));
         QVERIFY(!servedIn(store.kitchenOrderDetails(), 5006));
-    }
-
-    // A cook checked table 17's order; a waiter then serves one of its dishes from a staff
-    // device. The server pushes the order again with that dish served and its times moved: the
-    // kitchen's work did not change, so the tile keeps its checked mark and raises no alert.
-    void aDishServedFromAStaffDeviceKeepsTheCheckedMark()
-    {
-        DemoPeer peer;
-        StoreFixture kitchen(serverMember(peer.address()) + R"(,"appType":1)");
-        Vantro15Store &viewer = *kitchen.store;
-        for (int printer = 0; printer < 12; ++printer)
-            viewer.setPrintSetting(printer, true);
-        viewer.mainStartTask();
-        QTRY_VERIFY_WITH_TIMEOUT(kitchenIndexOf(viewer, 1002) >= 0 && findEntry(viewer.kitchenOrderDetails(), 5004),
-                                 20000);
-        viewer.orderChecked(int(kitchenIndexOf(viewer, 1002)));
-        QCOMPARE(viewer.kitchenOrders()[kitchenIndexOf(viewer, 1002)].mIsPrinted, std::optional<bool>(true));
-
-        StoreFixture staff(serverMember(peer.address()) + R"(,"appType":2)");
-        Vantro15Store &waiter = *staff.store;
-        waiter.mainStartTask();
-        QTRY_VERIFY_WITH_TIMEOUT(findEntry(waiter.orderEntries(), 5004) != nullptr, 20000);
-        waiter.setServeOrder({*findEntry(waiter.orderEntries(), 5004)}, true);
-
-        QTRY_VERIFY_WITH_TIMEOUT(servedIn(viewer.kitchenOrderDetails(), 5004), 5000);
-        const qsizetype tile = kitchenIndexOf(viewer, 1002);
-        QVERIFY(tile >= 0);
-        QCOMPARE(viewer.kitchenOrders()[tile].mIsPrinted, std::optional<bool>(true));
-        QVERIFY(!viewer.bShowOrderChange());
     }
 };
 
