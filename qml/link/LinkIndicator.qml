@@ -2,6 +2,7 @@
 // before), its tooltip and accessible description say since when ("updated 3 s ago", "offline
 // for 2 min") and what the link is doing, and a tap opens a small panel with "Reconnect now".
 // The page may act on the tap too (`tapped`): the table map reloads its tables at once.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Tabivo.Core

@@ -428,7 +428,8 @@ private slots:
         QVERIFY(waitFor("orderMenuView"));
         m_store->selectMenuGroup(6); // its tab lies beyond the phone's edge
         QTRY_COMPARE(m_store->selectMenuGroupId(), std::optional<qint64>(6));
-        click("staffTile_601");
+        // The take-away page has the guest screen's body: its picture grid or text list.
+        click(m_store->isShowGrid() ? "menuTile_601" : "menuRow_601");
         click("addToCartButton");
         // Its required levels: the first option of each.
         for (int level = 0; level < 5 && m_store->getNewOrderCount() == 0; ++level) {

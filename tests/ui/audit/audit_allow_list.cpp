@@ -44,7 +44,8 @@ AllowList AllowList::parse(const QString &text)
                                  .arg(line);
             continue;
         }
-        list.m_entries.append({fields[0], pattern(fields[1]), pattern(fields[2]), pattern(fields[3]), pattern(fields[4])});
+        list.m_entries.append(
+            {fields[0], pattern(fields[1]), pattern(fields[2]), pattern(fields[3]), pattern(fields[4])});
     }
     return list;
 }
@@ -52,8 +53,9 @@ AllowList AllowList::parse(const QString &text)
 bool AllowList::allows(const Finding &finding) const
 {
     for (const Entry &entry : m_entries)
-        if (entry.kind == finding.kind && entry.size.match(finding.size).hasMatch() && entry.theme.match(finding.theme).hasMatch()
-            && entry.page.match(finding.page).hasMatch() && entry.item.match(finding.item).hasMatch())
+        if (entry.kind == finding.kind && entry.size.match(finding.size).hasMatch()
+            && entry.theme.match(finding.theme).hasMatch() && entry.page.match(finding.page).hasMatch()
+            && entry.item.match(finding.item).hasMatch())
             return true;
     return false;
 }

@@ -37,7 +37,8 @@ Kind kindOf(const QQuickItem *item)
         return Kind::Button;
     if (Scene::isA(item, "QQuickSpinBox") || Scene::isA(item, "QQuickSlider"))
         return Kind::Stepper;
-    if ((Scene::isA(item, "QQuickTextInput") || Scene::isA(item, "QQuickTextEdit")) && !item->property("readOnly").toBool())
+    if ((Scene::isA(item, "QQuickTextInput") || Scene::isA(item, "QQuickTextEdit"))
+        && !item->property("readOnly").toBool())
         return Kind::Field;
     if (Scene::isA(item, "QQuickMouseArea")) {
         for (const char *signal : {"clicked", "pressed", "released", "pressAndHold", "doubleClicked"})
@@ -89,8 +90,13 @@ void checkAccessible(const QQuickItem *item, Kind kind, const QString &name, QLi
     if (!answered && kind == Kind::Checkable && attached)
         answered = SignalPeek::connected(attached, "toggleAction");
     if (!answered)
-        findings.append({QStringLiteral("no-press-action"), {}, {}, {}, name,
-                         QStringLiteral("no Accessible.on%1%2 handler").arg(QChar(action[0]).toUpper(), QString::fromLatin1(action + 1))});
+        findings.append({QStringLiteral("no-press-action"),
+                         {},
+                         {},
+                         {},
+                         name,
+                         QStringLiteral("no Accessible.on%1%2 handler")
+                             .arg(QChar(action[0]).toUpper(), QString::fromLatin1(action + 1))});
 }
 
 } // namespace
@@ -114,13 +120,21 @@ QList<Finding> checkControls(const Scene &scene)
         const QString name = Scene::nameOf(item);
         acting.append({&entry, name});
         if (item->width() < kMinimumTarget || item->height() < kMinimumTarget)
-            findings.append({QStringLiteral("touch-size"), {}, {}, {}, name,
+            findings.append({QStringLiteral("touch-size"),
+                             {},
+                             {},
+                             {},
+                             name,
                              QStringLiteral("%1x%2 px").arg(qRound(item->width())).arg(qRound(item->height()))});
         // A part scrolled out of a Flickable's viewport comes back with a scroll; a part cut by a
         // clip or beyond the window does not.
         const QRectF reachable = scene.windowRect().intersected(entry.clip);
         if (!reachable.contains(entry.inView.adjusted(1, 1, -1, -1)))
-            findings.append({QStringLiteral("touch-offscreen"), {}, {}, {}, name,
+            findings.append({QStringLiteral("touch-offscreen"),
+                             {},
+                             {},
+                             {},
+                             name,
                              QStringLiteral("%1x%2 px of %3x%4 px can be reached")
                                  .arg(qRound(entry.shown.intersected(reachable).width()))
                                  .arg(qRound(entry.shown.intersected(reachable).height()))
@@ -137,8 +151,13 @@ QList<Finding> checkControls(const Scene &scene)
                 continue;
             const QRectF common = first.shown.intersected(second.shown);
             if (common.width() >= 1.0 && common.height() >= 1.0)
-                findings.append({QStringLiteral("overlap"), {}, {}, {}, acting[a].name + QStringLiteral(" + ") + acting[b].name,
-                                 QStringLiteral("%1x%2 px in common").arg(qRound(common.width())).arg(qRound(common.height()))});
+                findings.append(
+                    {QStringLiteral("overlap"),
+                     {},
+                     {},
+                     {},
+                     acting[a].name + QStringLiteral(" + ") + acting[b].name,
+                     QStringLiteral("%1x%2 px in common").arg(qRound(common.width())).arg(qRound(common.height()))});
         }
     return findings;
 }

@@ -7,11 +7,11 @@ namespace audit {
 
 struct Finding
 {
-    QString kind;   // "text-box", "contrast", "touch-size", ...
-    QString page;   // the screen as the run names it ("cart-lines", "kitchen-by-order")
-    QString size;   // "phone" (390x844) or "tablet" (1280x800)
-    QString theme;  // "light" or "dark"
-    QString item;   // object name path or text of the item
+    QString kind; // "text-box", "contrast", "touch-size", ...
+    QString page; // the screen as the run names it ("cart-lines", "kitchen-by-order")
+    QString size; // "phone" (390x844) or "tablet" (1280x800)
+    QString theme; // "light" or "dark"
+    QString item; // object name path or text of the item
     QString figure; // what was measured ("2.21:1 (needs 4.5:1)")
 
     QString line() const

@@ -17,12 +17,12 @@ namespace audit {
 struct SceneItem
 {
     QQuickItem *item = nullptr;
-    QRectF rect;          // the item's box in window coordinates
-    QRectF view;          // what the viewports of the Flickables that scroll it show
-    QRectF inView;        // the part of the box in that view
-    QRectF shown;         // the part drawn: in view and left by every clipping ancestor
-    QRectF clip;          // what clipping ancestors leave, in the directions no scroll reaches
-    QString clippedBy;    // the first such ancestor
+    QRectF rect; // the item's box in window coordinates
+    QRectF view; // what the viewports of the Flickables that scroll it show
+    QRectF inView; // the part of the box in that view
+    QRectF shown; // the part drawn: in view and left by every clipping ancestor
+    QRectF clip; // what clipping ancestors leave, in the directions no scroll reaches
+    QString clippedBy; // the first such ancestor
     double opacity = 1.0; // effective opacity
     bool inScope = false;
 };

@@ -68,7 +68,8 @@ double pixelSizeOf(const QQuickItem *item)
     const QFont font = item->property("font").value<QFont>();
     if (font.pixelSize() > 0)
         return font.pixelSize();
-    const double dpi = item->window() && item->window()->screen() ? item->window()->screen()->logicalDotsPerInchY() : 96.0;
+    const double dpi =
+        item->window() && item->window()->screen() ? item->window()->screen()->logicalDotsPerInchY() : 96.0;
     return font.pointSizeF() * dpi / 72.0;
 }
 
@@ -117,7 +118,11 @@ void checkContrast(const Scene &scene, const SceneItem &entry, const QRectF &gly
         ratio = std::max(ratio, contrastRatio(colour, item->property("styleColor").value<QColor>()));
     const double needed = isLarge(item) ? 3.0 : 4.5;
     if (ratio < needed)
-        findings.append({QStringLiteral("contrast"), {}, {}, {}, Scene::nameOf(item),
+        findings.append({QStringLiteral("contrast"),
+                         {},
+                         {},
+                         {},
+                         Scene::nameOf(item),
                          QStringLiteral("%1:1 (needs %2:1), %3 on %4")
                              .arg(ratio, 0, 'f', 2)
                              .arg(needed, 0, 'f', 1)
@@ -150,7 +155,11 @@ QList<Finding> checkTexts(const Scene &scene)
         if (inView.isEmpty())
             continue;
         if (!entry.clippedBy.isEmpty() && sticksOut(inView, entry.clip))
-            findings.append({QStringLiteral("text-clipped"), {}, {}, {}, name,
+            findings.append({QStringLiteral("text-clipped"),
+                             {},
+                             {},
+                             {},
+                             name,
                              QStringLiteral("cut by %1: %2").arg(entry.clippedBy, outBy(inView, entry.clip))});
         const QRectF shown = inView.intersected(entry.clip);
         if (shown.isEmpty())
@@ -165,7 +174,11 @@ QList<Finding> checkTexts(const Scene &scene)
             const QRectF cover = coverOf(other);
             if (!cover.isEmpty() && overlaps(cover, shown)) {
                 const QRectF common = cover.intersected(shown);
-                findings.append({QStringLiteral("text-covered"), {}, {}, {}, name,
+                findings.append({QStringLiteral("text-covered"),
+                                 {},
+                                 {},
+                                 {},
+                                 name,
                                  QStringLiteral("under %1 over %2x%3 px")
                                      .arg(Scene::nameOf(other.item))
                                      .arg(qRound(common.width()))

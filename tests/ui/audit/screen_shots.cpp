@@ -11,7 +11,8 @@
 #include <QSet>
 
 ScreenShots::ScreenShots(const QString &allowListPath, QObject *parent)
-    : QObject(parent), m_audit(qEnvironmentVariableIsSet("TABIVO_AUDIT")),
+    : QObject(parent),
+      m_audit(qEnvironmentVariableIsSet("TABIVO_AUDIT")),
       m_dir(qEnvironmentVariable("TABIVO_SCREENSHOT_DIR")),
       m_allowed(m_audit ? audit::AllowList::read(allowListPath) : audit::AllowList())
 {
@@ -26,7 +27,8 @@ void ScreenShots::take(QQuickItem *root, const QString &page, const QString &fil
         return;
     }
     const QString size = window->width() < window->height() ? QStringLiteral("phone") : QStringLiteral("tablet");
-    const QString theme = qEnvironmentVariable("QT_QUICK_CONTROLS_MATERIAL_THEME").compare(u"Dark", Qt::CaseInsensitive) == 0
+    const QString theme =
+        qEnvironmentVariable("QT_QUICK_CONTROLS_MATERIAL_THEME").compare(u"Dark", Qt::CaseInsensitive) == 0
         ? QStringLiteral("dark")
         : QStringLiteral("light");
     if (!m_audit) {

@@ -38,14 +38,15 @@ private slots:
 
     void theAllowListNeedsAReasonAndMatchesByGlob()
     {
-        const audit::AllowList list = audit::AllowList::parse(QStringLiteral(
-            "# comment\n"
-            "touch-size | * | * | kitchen-* | orderTile_*/stateMark | drawn at the size the tile gives\n"
-            "contrast | phone | dark | cart-lines | \"Send\" |\n"
-            "overlap | tablet | light | start\n"));
+        const audit::AllowList list = audit::AllowList::parse(
+            QStringLiteral("# comment\n"
+                           "touch-size | * | * | kitchen-* | orderTile_*/stateMark | drawn at the size the tile gives\n"
+                           "contrast | phone | dark | cart-lines | \"Send\" |\n"
+                           "overlap | tablet | light | start\n"));
         QCOMPARE(list.errors().size(), 2); // no reason; too few fields
-        audit::Finding finding{QStringLiteral("touch-size"), QStringLiteral("kitchen-by-order"), QStringLiteral("phone"),
-                               QStringLiteral("dark"), QStringLiteral("orderTile_101/stateMark"), QStringLiteral("24x24 px")};
+        audit::Finding finding{
+            QStringLiteral("touch-size"), QStringLiteral("kitchen-by-order"),        QStringLiteral("phone"),
+            QStringLiteral("dark"),       QStringLiteral("orderTile_101/stateMark"), QStringLiteral("24x24 px")};
         QVERIFY(list.allows(finding));
         finding.kind = QStringLiteral("contrast");
         QVERIFY(!list.allows(finding));
