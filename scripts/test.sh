@@ -13,4 +13,5 @@ export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 cmake --preset dev >/dev/null
 cmake --build --preset dev
 bash scripts/lint.sh --fast build/dev
-ctest --preset dev "$@"
+# Two tests at a time on the two cores; the journeys, which drive whole devices, run alone.
+ctest --preset dev -j2 "$@"

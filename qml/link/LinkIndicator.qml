@@ -2,7 +2,6 @@
 // before), its tooltip and accessible description say since when ("updated 3 s ago", "offline
 // for 2 min") and what the link is doing, and a tap opens a small panel with "Reconnect now".
 // The page may act on the tap too (`tapped`): the table map reloads its tables at once.
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Tabivo.Core
@@ -27,7 +26,7 @@ AppToolButton {
     ToolTip.text: label + ", " + linkHealth.description
     onClicked: {
         indicator.tapped()
-        panel.active = true
+        panel.setSource(Qt.resolvedUrl("LinkPanel.qml"), { health: linkHealth })
     }
 
     LinkHealth {
@@ -40,11 +39,10 @@ AppToolButton {
     Loader {
         id: panel
         objectName: "linkPanelLoader"
-        active: false
-        sourceComponent: LinkPanel {
-            health: linkHealth
-            onClosed: panel.active = false
-            Component.onCompleted: open()
+        onLoaded: {
+            const shown = panel.item as LinkPanel
+            shown.closed.connect(() => panel.source = "")
+            shown.open()
         }
     }
 }
