@@ -14,6 +14,7 @@
 #include "provisioning.h"
 #include "screen_rules.h"
 #include "screen_services.h"
+#include "shift_options.h"
 #include "start_screen_state.h"
 #include "table_grid_model.h"
 #include "tablemap_registration.h"
@@ -54,6 +55,8 @@ void registerQmlTypes(Vantro15Store *store, AppShell *shell, ScreenServices *ser
     // The store's link, for the connection indicator, its panel and the kitchen's offline banner.
     qmlRegisterSingletonInstance(uri, 1, 0, "HubLink", &LinkWatch::of(*store));
     qmlRegisterType<link::LinkHealth>(uri, 1, 0, "LinkHealth");
+    // Late bands, kiosk idle times and the table map's attention limits.
+    qmlRegisterSingletonInstance(uri, 1, 0, "ShiftOptions", &ShiftOptions::of(*store));
     kitchen::registerKitchenTypes(uri);
     cart::registerCartTypes(store, services);
     tablemap::registerTablemapTypes(uri);
