@@ -49,7 +49,8 @@ ColumnLayout {
             clip: true
             readonly property int columns: content.mobile ? 2 : 4
             cellWidth: width / columns
-            cellHeight: cellWidth / 2
+            // Half as high as wide, but never under a finger's 48 px (a tablet's four columns).
+            cellHeight: Math.max(50, cellWidth / 2)
             model: ModifierFilterModel { prefix: Store.selected_modifierPrefix }
             delegate: ItemDelegate {
                 id: modifierTile

@@ -36,11 +36,16 @@ FlatDialog {
         spacing: 8
         ColumnLayout {
             Layout.fillWidth: true
+            Layout.alignment: Qt.AlignTop
             Label { text: "Add Note" }
             TextArea {
                 id: noteField
                 objectName: "noteField"
                 Layout.fillWidth: true
+                // A fixed size, room for three lines of the 50 characters and a finger: a size read
+                // from the wrapped text would feed back into the row's layout.
+                Layout.preferredWidth: 200
+                Layout.preferredHeight: 96
                 placeholderText: "eg. no peanut please"
                 wrapMode: TextEdit.Wrap
                 Accessible.name: "Add Note"
@@ -49,6 +54,7 @@ FlatDialog {
             }
         }
         ColumnLayout {
+            Layout.alignment: Qt.AlignTop
             visible: dialog.staff
             Layout.preferredWidth: 90
             Label { text: "price" }
@@ -56,6 +62,7 @@ FlatDialog {
                 id: priceField
                 objectName: "priceField"
                 Layout.fillWidth: true
+                Layout.preferredHeight: 56
                 maximumLength: 6
                 inputMethodHints: Qt.ImhFormattedNumbersOnly
                 Accessible.name: "price"

@@ -59,7 +59,8 @@ AbstractButton {
                 width: Math.max(28, badgeText.implicitWidth + 10)
                 height: 28
                 radius: 14
-                color: "red"
+                // A deep red: white digits on pure red fall short of a readable contrast.
+                color: "#C62828"
                 Label {
                     id: badgeText
                     objectName: "sendBadgeText"

@@ -38,6 +38,8 @@ GridLayout {
             Layout.fillHeight: true
             Layout.minimumHeight: 48 // a finger's target, however little room the dialog gives
             padding: 0
+            // The style sets the frame's vertical padding on its own; it took 24 px of each key.
+            verticalPadding: 0
             // A card of the theme: the palette's base stays white in the dark theme, under the
             // dark theme's white digits.
             background: Rectangle {

@@ -62,7 +62,12 @@ FlatDialog {
 
     contentItem: Item {
         StackLayout {
-            anchors.fill: parent
+            // The printer switches end above the close button: on a phone the last one lay under
+            // it. The other tabs scroll their last rows clear of it themselves.
+            anchors {
+                fill: parent
+                bottomMargin: currentIndex === 1 ? closeButton.height + 2 * closeButton.anchors.margins : 0
+            }
             currentIndex: tabs.currentIndex
             // Every tab is built afresh each time the dialog opens (so the address field starts
             // read-only) and thrown away once it closes: a closed dialog's grids would otherwise
@@ -82,6 +87,7 @@ FlatDialog {
         }
 
         FloatingButton {
+            id: closeButton
             objectName: "settingsClose"
             label: "close dialog"
             anchors { right: parent.right; bottom: parent.bottom; margins: 16 }

@@ -18,6 +18,8 @@ ColumnLayout {
     ToolBar {
         objectName: "orderChangeBar"
         Layout.fillWidth: true
+        // Its title and button are placed by anchors, which give the bar no height of its own.
+        Layout.preferredHeight: 56
         // A bar of its own, dark in either theme like the table map's, under its white title
         // and icon (inside the drawer the style's bar took the drawer's white).
         background: Rectangle { color: "#263238" }

@@ -19,7 +19,8 @@ AbstractButton {
 
     readonly property color borderColour: ({ callStaff: "orange", requestBill: "red", opened: "green" })[border_]
                                           || "#9E9E9E"
-    readonly property color cardColour: moveSource ? "#D32F2F" : (opened ? "#43A047" : "#9E9E9E")
+    // Deep enough for the white names on them to read.
+    readonly property color cardColour: moveSource ? "#C62828" : (opened ? "#2E7D32" : "#616161")
 
     Accessible.role: Accessible.Button
     Accessible.name: "table " + name
