@@ -45,6 +45,9 @@ Item {
             Store.orderChecked(1)
             Store.markOrderSeen(103)
             const page = createTemporaryObject(pageComponent, root, { width: root.width, height: root.height })
+            // Every tile is laid out before the clock moves on: a tile shows its own age from its
+            // second second on.
+            wait(200)
             SecondClock.advance(1000)
             shot("by-order")
 

@@ -93,11 +93,27 @@ Item {
             shot("takeaway")
             Store.selectTableGroup(1)
 
+            // The drawer lists the kitchen's orders with dishes still to serve, some minutes old,
+            // on the restaurant's own tables.
+            Store.setPrintSetting(0, true)
+            verify(Fixture.pushFixture("getTables", "tables.json"))
+            KitchenFixture.loadOrders()
+            SecondClock.setFakeTime(new Date(2026, 11, 15, 11, 12, 34))
             const changes = find(page, "orderChangeDrawer")
             changes.open()
             tryCompare(changes, "opened", true)
+            // A tile shows its own age from its second second on.
+            SecondClock.advance(1000)
             shot("order-change-drawer")
             closeAndWait(changes)
+            // Back to the floor's own orders, menu and time for the pictures after it.
+            KitchenFixture.clearOrders()
+            Store.setPrintSetting(0, false)
+            Fixture.loadMenu()
+            TableMapFixture.pushTables(Floor.pictureTables())
+            TableMapFixture.pushOrders(Floor.pictureOrders())
+            TableMapFixture.pushMenuGroups(Floor.pictureMenuGroups())
+            TableMapFixture.setNow("2026-03-02T10:30:00")
             // A click while a pop-up is still closing lands on its dimmed overlay: each step waits
             // for the last one to be gone.
             const settings = find(page, "settingsDrawer")
@@ -111,11 +127,18 @@ Item {
             shot("ban-groups")
             closeAndWait(banGroups)
 
+            // This device looks after four tables of the hall.
+            Store.setAssignAllTable(false)
+            for (const id of [20, 21, 25, 26])
+                Store.toggleAssignedTable(id)
             const assigned = find(page, "assignedTablesDialog")
             assigned.open()
             tryCompare(assigned, "opened", true)
             shot("assigned-tables")
             closeAndWait(assigned)
+            for (const id of [20, 21, 25, 26])
+                Store.toggleAssignedTable(id)
+            Store.setAssignAllTable(true)
 
             const lastOrder = find(page, "lastOrderDialog")
             mouseClick(find(page, "lastOrderButton"))
