@@ -6,6 +6,7 @@
 #include "demo_control.h"
 #include "haptics.h"
 #include "qml_registration.h"
+#include "qml_warning_watch.h"
 #include "recording_notification_service.h"
 #include "screen_services.h"
 #include "test_main.h"
@@ -54,12 +55,17 @@ private:
     QTemporaryDir m_dir;
     DemoServerProcess m_server;
 
+    // A client's QML warnings fail the test function they come in.
+    testsupport::QmlWarningWatch m_qmlWarnings;
+
 private slots:
     void initTestCase()
     {
+        m_qmlWarnings.begin();
         QVERIFY(m_server.start(QStringLiteral(DEMO_SERVER)));
         QTRY_VERIFY_WITH_TIMEOUT(m_server.listening(), 20000);
     }
+    void cleanup() { TABIVO_VERIFY_NO_QML_WARNINGS(m_qmlWarnings); }
 
     void nextPushAnsweredPromptlyAfterHugeTableName()
     {

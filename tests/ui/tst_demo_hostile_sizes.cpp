@@ -6,6 +6,7 @@
 #include "demo_control.h"
 #include "haptics.h"
 #include "qml_registration.h"
+#include "qml_warning_watch.h"
 #include "recording_notification_service.h"
 #include "screen_services.h"
 #include "test_main.h"
@@ -118,12 +119,17 @@ private:
         return framed ? clock.elapsed() : -1;
     }
 
+    // A client's QML warnings fail the test function they come in.
+    testsupport::QmlWarningWatch m_qmlWarnings;
+
 private slots:
     void initTestCase()
     {
+        m_qmlWarnings.begin();
         QVERIFY(m_server.start(QStringLiteral(DEMO_SERVER), {QStringLiteral("--quiet")}));
         QTRY_VERIFY_WITH_TIMEOUT(m_server.listening(), 20000);
     }
+    void cleanup() { TABIVO_VERIFY_NO_QML_WARNINGS(m_qmlWarnings); }
 
     // The table map is shown when 100,000 tables arrive, then 10,000 menu items; after each the
     // next push is handled and shown within the deadline, and the table map still answers a tap.

@@ -11,6 +11,7 @@
 #include "order_entry.h"
 #include "order_master.h"
 #include "qml_registration.h"
+#include "qml_warning_watch.h"
 #include "recording_notification_service.h"
 #include "restaurant_data.h"
 #include "screen_services.h"
@@ -245,9 +246,13 @@ private:
         click("sendButton");
     }
 
+    // A client's QML warnings fail the test function they come in.
+    testsupport::QmlWarningWatch m_qmlWarnings;
+
 private slots:
     void initTestCase()
     {
+        m_qmlWarnings.begin();
         QString error;
         auto data = posdemo::loadRestaurant(posdemo::defaultDataFile(), &error);
         QVERIFY2(data, qPrintable(error));
@@ -259,6 +264,7 @@ private slots:
         m_services = std::make_unique<tabivo::ScreenServices>(*m_store, m_notifications, m_haptics, m_bell);
         tabivo::registerQmlTypes(m_store.get(), &m_shell, m_services.get());
     }
+    void cleanup() { TABIVO_VERIFY_NO_QML_WARNINGS(m_qmlWarnings); }
     void cleanupTestCase() { m_engine.reset(); }
 
     void staffOrdersADishWithTwoLevelsAndAPricedNote()

@@ -5,6 +5,7 @@
 #include "demo_control.h"
 #include "haptics.h"
 #include "qml_registration.h"
+#include "qml_warning_watch.h"
 #include "recording_notification_service.h"
 #include "screen_services.h"
 #include "test_main.h"
@@ -49,13 +50,18 @@ private:
         QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
     }
 
+    // A client's QML warnings fail the test function they come in.
+    testsupport::QmlWarningWatch m_qmlWarnings;
+
 private slots:
     void initTestCase()
     {
+        m_qmlWarnings.begin();
         QVERIFY(m_server.start(QStringLiteral(DEMO_SERVER)));
         // The client retries a failed start only much later: let the server listen first.
         QTRY_VERIFY_WITH_TIMEOUT(m_server.listening(), 20000);
     }
+    void cleanup() { TABIVO_VERIFY_NO_QML_WARNINGS(m_qmlWarnings); }
 
     void powerButtonTurnsGreenAndDemoPinSignsIn()
     {
