@@ -22,7 +22,8 @@ Page {
 
     readonly property bool phone: Screens.isMobileDevice(width, height)
     readonly property bool portrait: Screens.isPortrait(width, height)
-    readonly property int columns: phone ? 1 : (portrait ? 2 : 3)
+    // One column fewer beside the all-day counts, so that tiles keep their width.
+    readonly property int columns: phone ? 1 : (portrait ? 2 : 3) - (allDayOpen ? 1 : 0)
     readonly property bool shown: StackView.status === StackView.Active
     // The link shown by the title bar's icon and the banner; a test gives a watch of its own.
     property var linkWatch: HubLink
@@ -133,7 +134,7 @@ Page {
     Repeater {
         model: page.allDayOpen ? 1 : 0
         delegate: AllDayPanel {
-            anchors { top: body.top; bottom: body.bottom; right: parent.right; rightMargin: 5 }
+            anchors { top: body.top; bottom: body.bottom; right: body.parent.right; rightMargin: 5 }
             width: page.allDayWidth - (page.phone ? 10 : 0)
             phone: page.phone
         }

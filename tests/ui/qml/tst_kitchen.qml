@@ -321,8 +321,9 @@ Item {
         }
         // The panel's rows once its list has laid them out.
         function compareAllDay(expected) {
-            tryVerify(() => JSON.stringify(allDayRows()) === JSON.stringify(expected), 2000,
-                      "all-day rows: " + JSON.stringify(allDayRows()))
+            for (let i = 0; i < 40 && JSON.stringify(allDayRows()) !== JSON.stringify(expected); ++i)
+                wait(50)
+            compare(allDayRows(), expected)
         }
 
         // The toggle opens the counts of every waiting dish, each whole set of modifiers under it,
@@ -334,17 +335,20 @@ Item {
             mouseClick(button)
             compare(button.Accessible.name, "hide all-day counts")
             verify(child(page, "allDayPanel").visible)
-            compareAllDay(["Caesar salad ×1", "Margherita ×2", "Minestrone ×3", "Penne arrabbiata ×1", "Tiramisu ×1"])
+            compareAllDay(["Caesar salad ×1", "Margherita ×2 — plain ×1; extra basil, cut in eight ×1", "Minestrone ×3",
+                           "Penne arrabbiata ×1", "Tiramisu ×1"])
             const list = child(page, "allDayList")
             const caesar = list.itemAtIndex(0)
             // Order 105 has waited longest: its dishes come first.
             KitchenFixture.pushOrderById("order_105_modifiers.json")
-            compareAllDay(["Margherita ×6 — extra basil, no olives ×3; plain ×2; well done ×1", "Minestrone ×5",
-                           "Penne arrabbiata ×2 — plain ×1; gluten free ×1", "Caesar salad ×1", "Tiramisu ×1"])
+            compareAllDay(["Margherita ×6 — extra basil, no olives ×3; plain ×1; extra basil, cut in eight ×1; well done ×1",
+                           "Minestrone ×5", "Penne arrabbiata ×2 — plain ×1; gluten free ×1", "Caesar salad ×1",
+                           "Tiramisu ×1"])
             compare(list.itemAtIndex(3), caesar, "an unchanged dish keeps its row")
             compare(caesar.Accessible.name, "Caesar salad ×1")
-            compare(list.itemAtIndex(0).Accessible.description, "extra basil, no olives ×3; plain ×2; well done ×1")
-            // Caesar salad served, and a Margherita of order 101 changed.
+            compare(list.itemAtIndex(1).Accessible.description, "")
+            compare(list.itemAtIndex(2).Accessible.description, "plain ×1; gluten free ×1")
+            // Caesar salad served on the POS: its row goes, the others stay as they were.
             KitchenFixture.pushOrderById("order_101_served.json")
             compareAllDay(["Margherita ×6 — extra basil, no olives ×3; plain ×1; extra basil, cut in eight ×1; well done ×1",
                            "Minestrone ×5", "Penne arrabbiata ×2 — plain ×1; gluten free ×1", "Tiramisu ×1"])

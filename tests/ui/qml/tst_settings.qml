@@ -272,11 +272,13 @@ Item {
             compare([late.value, overdue.value], [10, 20])
             compare(late.Accessible.name, "getting late after, minutes")
             compare(message.visible, false)
-            const steps = [[late, "25", [10, 20], true],   // not before "late"
+            // What each box is set to, the pair then in use, and whether it was refused.
+            const steps = [[late, "25", [10, 20], true],      // not before "late"
                            [overdue, "40", [25, 40], false],
-                           [late, "0", [25, 40], true],     // below a minute
-                           [overdue, "2000", [25, 40], true], // past a day
-                           [overdue, "30", [25, 30], false]]
+                           [late, "0", [25, 40], true],       // below a minute
+                           [late, "15", [15, 40], false],
+                           [overdue, "2000", [15, 40], true], // past a day
+                           [overdue, "30", [15, 30], false]]
             for (const [box, typed, kept, refused] of steps) {
                 typeInto(box, typed)
                 compare([ShiftOptions.kitchenLateMinutes, ShiftOptions.kitchenOverdueMinutes], kept, "after " + typed)
@@ -284,7 +286,7 @@ Item {
             }
             typeInto(late, "0")
             verify(message.text.indexOf("Not saved") === 0, message.text)
-            verify(message.text.indexOf("25 and 30") >= 0, message.text)
+            verify(message.text.indexOf("15 and 30") >= 0, message.text)
             verify(ShiftOptions.setKitchenBands(10, 20))
         }
 

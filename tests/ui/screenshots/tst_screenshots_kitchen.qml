@@ -22,6 +22,13 @@ Item {
 
         property string prefix: (root.width < root.height ? "phone" : "tablet") + "-" + KitchenFixture.theme() + "-"
 
+        // Tiles made since the last change count from their own first second: let them be made,
+        // then move the clock past it.
+        function settle() {
+            wait(100)
+            SecondClock.advance(1000)
+        }
+
         function shot(name) {
             wait(400) // let popups finish opening
             Shots.take(root, "kitchen-" + name, prefix + "kitchen-" + name)
@@ -83,12 +90,15 @@ Item {
             // (getting late), order 104 seven (on time).
             KitchenFixture.pushOrderById("order_105_modifiers.json")
             SecondClock.advance(3 * 60 * 1000)
+            settle()
             shot("bands")
             Store.switchKitchenViewLayout()
+            settle()
             shot("bands-by-entry")
             Store.switchKitchenViewLayout()
             mouseClick(Finders.find(page, "allDayButton"))
             tryVerify(() => Finders.find(page, "allDayPanel") !== null)
+            settle()
             shot("all-day")
             mouseClick(Finders.find(page, "allDayButton"))
             KitchenFixture.clearOrders()
