@@ -42,6 +42,9 @@ ColumnLayout {
             editable: true
             value: ShiftOptions.kitchenLateMinutes
             Accessible.name: "getting late after, minutes"
+            // A screen reader's steps change the value as the buttons do (Qt 6.4 leaves them to us).
+            Accessible.onIncreaseAction: { increase(); valueModified() }
+            Accessible.onDecreaseAction: { decrease(); valueModified() }
             onValueModified: setting.apply()
         }
         Label { text: "late after" }
@@ -53,6 +56,9 @@ ColumnLayout {
             editable: true
             value: ShiftOptions.kitchenOverdueMinutes
             Accessible.name: "late after, minutes"
+            // A screen reader's steps change the value as the buttons do (Qt 6.4 leaves them to us).
+            Accessible.onIncreaseAction: { increase(); valueModified() }
+            Accessible.onDecreaseAction: { decrease(); valueModified() }
             onValueModified: setting.apply()
         }
     }

@@ -136,7 +136,8 @@ SwipeDelegate {
                     openTime: row.openTime
                     shown: row.shown
                     textColor: row.textColor
-                    timeColor: row.voided ? "white" : "#D32F2F"
+                    // Red dark enough on the light grey card, light enough on the dark one (4.5:1).
+                    timeColor: row.voided ? "white" : (row.Material.theme === Material.Dark ? "#FF8A80" : "#C62828")
                 }
             }
             Rectangle {
