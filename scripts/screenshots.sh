@@ -33,6 +33,7 @@ for device in phone tablet; do
   done
   for theme in light dark; do
     for screen in kitchen-by-order kitchen-by-entry kitchen-order-dialog kitchen-history kitchen-offline \
+                  kitchen-bands kitchen-bands-by-entry kitchen-all-day \
                   order-safety-restored order-safety-checking order-safety-unknown; do
       picture="$out/$device-$theme-$screen.png"
       [ -s "$picture" ] || { echo "screenshots: $picture was not written" >&2; exit 1; }

@@ -2,8 +2,10 @@
 // kitchen orders and 2,000 entries: (a) an "orderListUpdateById" push that changes one entry of a
 // shown order, from its arrival to the next rendered frame, against reading that push alone
 // (simdjson parse plus record reading); (b) one tick of the shared second clock, from the tick to
-// the next rendered frame. Best of several rounds, thread processor time.
-// Goals: (a) at most 2x the reading; (b) under 2 ms.
+// the next rendered frame; (c) an "orderList" push of all 200 orders and 2,000 entries (one
+// quantity changed) to the next frame with the all-day panel open against it closed, and the
+// same for the by-id push of (a). Best of several rounds, thread processor time.
+// Goals: (a) at most 2x the reading; (b) under 2 ms; (c) the open panel adds at most a quarter.
 #include "app_shell.h"
 #include "bell_sound.h"
 #include "console.h"
@@ -74,6 +76,18 @@ void deliver(Vantro15Store &store, void (Vantro15Store::*handler)(const json::Do
     simdjson::dom::parser parser;
     json::Element root = parser.parse(text).value_unsafe();
     (store.*handler)(root.get_array().value_unsafe());
+}
+
+// "orderList" with every order; entry 5 of order 3 has `quantity`.
+std::string fullPush(double quantity)
+{
+    json::Array headers, entries;
+    for (int order = 1; order <= kOrders; ++order) {
+        headers.push_back(headerMap(order));
+        for (int line = 0; line < kEntriesPerOrder; ++line)
+            entries.push_back(entryMap(order, line, order == 3 && line == 5 ? quantity : 1.0));
+    }
+    return json::write(json::Value(json::Array{std::move(headers), std::move(entries)}));
 }
 
 void feed(Vantro15Store &store)
@@ -178,6 +192,18 @@ int idleFrames(QQuickWindow &window, int seconds)
     return frames;
 }
 
+// An item of the visual tree by its object name (a Repeater's items have no QObject parent).
+const QQuickItem *findItem(const QQuickItem *item, const QString &name)
+{
+    if (item->objectName() == name)
+        return item;
+    for (const QQuickItem *child : item->childItems()) {
+        if (const QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 void printCost(const char *what, const FrameCost &cost, const FrameCost &idle)
 {
     std::printf("    %-22s total %6.2f ms = change %6.2f + polish/sync %6.2f + render %6.2f;"
@@ -251,6 +277,40 @@ int main(int argc, char **argv)
     printCost("(a) push", pushCost, idleCost);
     printCost("(b) tick", tickCost, idleCost);
     printCost("no change", idleCost, idleCost);
+
+    // (c) The same pushes with the all-day panel closed and open, alternating round by round.
+    FrameCost fullClosed, fullOpen, byIdClosed, byIdOpen;
+    int rows = 0;
+    for (int round = 0; round < 20; ++round) {
+        for (const bool open : {false, true}) {
+            page->setProperty("allDayOpen", open);
+            toNextFrame(window, [] {});
+            const std::string full = fullPush(open ? 3.0 + round : 40.0 + round);
+            (open ? fullOpen : fullClosed).keepBest(toNextFrame(window, [&] {
+                deliver(store, &Vantro15Store::listen_getCurrentOrders, full);
+            }));
+            const std::string byId = byIdPush(2, open ? 80.0 + round : 120.0 + round);
+            (open ? byIdOpen : byIdClosed).keepBest(toNextFrame(window, [&] {
+                deliver(store, &Vantro15Store::listen_OrderRefreshById, byId);
+            }));
+            if (const QQuickItem *list = open ? findItem(page, QStringLiteral("allDayList")) : nullptr)
+                rows = list->property("count").toInt();
+        }
+    }
+    page->setProperty("allDayOpen", false);
+    const double fullRatio = fullOpen.total / fullClosed.total;
+    std::printf("(c) all-day panel open against closed (%d dishes listed):\n", rows);
+    std::printf("    orderList push (%d orders, %d entries) to next frame: closed %7.2f ms  open %7.2f ms"
+                "  ratio %5.2fx  goal <= 1.25x  %s\n",
+                kOrders, kOrders * kEntriesPerOrder, fullClosed.total, fullOpen.total, fullRatio,
+                fullRatio <= 1.25 ? "ok" : "MISSED");
+    std::printf(
+        "    by-id push to next frame:                           closed %7.2f ms  open %7.2f ms  ratio %5.2fx\n",
+        byIdClosed.total, byIdOpen.total, byIdOpen.total / byIdClosed.total);
+    printCost("(c) orderList, closed", fullClosed, idleCost);
+    printCost("(c) orderList, open", fullOpen, idleCost);
+    printCost("(c) by-id, closed", byIdClosed, idleCost);
+    printCost("(c) by-id, open", byIdOpen, idleCost);
 
     // Left alone on the real clock: one frame per tick at most, nothing in between.
     clock->useRealTime();

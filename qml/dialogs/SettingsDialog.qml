@@ -78,7 +78,18 @@ FlatDialog {
             }
             Loader {
                 active: dialog.visible
-                sourceComponent: PrinterSettings {}
+                sourceComponent: ColumnLayout {
+                    spacing: 0
+                    // The kitchen viewer's ticket age limits above its printers.
+                    KitchenBandsSetting {
+                        visible: Store.appType === 1
+                        Layout.fillWidth: true
+                    }
+                    PrinterSettings {
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                    }
+                }
             }
             Loader {
                 active: dialog.visible

@@ -15,6 +15,8 @@ ListView {
     property bool phone: false
     // False while the list is out of its view's sight (a tile scrolled out of the grid's view).
     property bool shown: true
+    // The rows show their age bands (the kitchen view's by-entry layout).
+    property bool showAge: false
 
     clip: true
     // Nested in a tile the list only shows: a tap anywhere on the tile opens its order.
@@ -33,6 +35,7 @@ ListView {
         id: row
         nested: list.nested
         phone: list.phone
+        showAge: list.showAge
         shown: list.shown && row.y + row.height > list.contentY && row.y < list.contentY + list.height
     }
     ScrollIndicator.vertical: ScrollIndicator {}

@@ -1,7 +1,8 @@
 // One row of an entry list: the entry card (leading mark or picture, state mark and name, the
 // subtitle of the layout, the quantity badge) and one line per modifier. A tap serves a waiting
 // entry or makes a served one wait again; an entry without modifiers can also be swiped away to
-// do the same. Inside a tile (`nested`) neither does anything.
+// do the same. Inside a tile (`nested`) neither does anything. With `showAge` (the by-entry
+// layout) a waiting row shows its age band by its opening time and the shift's limits.
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
@@ -31,6 +32,9 @@ SwipeDelegate {
     property bool phone: false
     // False while the row is out of its list's sight: its time then stands still.
     property bool shown: true
+    property bool showAge: false
+    readonly property bool ageShown: showAge && !served && !voided
+    readonly property int ageBand: age.band
 
     readonly property color cardColor: voided ? "#C62828" : (Material.theme === Material.Dark ? "#3A3A3A" : "#EEEEEE")
     readonly property color textColor: voided ? "white" : Material.foreground
@@ -50,9 +54,19 @@ SwipeDelegate {
 
     Accessible.role: Accessible.Button
     Accessible.name: name
-    Accessible.description: stateText + ", quantity " + quantity + ", table " + tableName + ", order " + orderId
+    Accessible.description: stateText + (ageShown ? ", " + age.text : "") + ", quantity " + quantity + ", table " + tableName + ", order " + orderId
                             + (modifiers.length > 0 ? ", " + modifiers.join(", ") : "")
     Accessible.onPressAction: clicked()
+
+    // Changes only when the band does, not every second.
+    AgeBand {
+        id: age
+        clock: SecondClock
+        from: row.openTime
+        active: row.ageShown && row.visible && row.shown
+        lateMinutes: ShiftOptions.kitchenLateMinutes
+        overdueMinutes: ShiftOptions.kitchenOverdueMinutes
+    }
 
     background: Rectangle {
         radius: 4
@@ -105,6 +119,13 @@ SwipeDelegate {
                         font.bold: !row.served
                         font.strikeout: row.served
                     }
+                    AgeMark {
+                        visible: row.ageShown
+                        band: age.band
+                        text: age.text
+                        compact: row.phone
+                        fontSize: 14
+                    }
                 }
                 EntrySubtitle {
                     Layout.fillWidth: true
@@ -115,7 +136,8 @@ SwipeDelegate {
                     openTime: row.openTime
                     shown: row.shown
                     textColor: row.textColor
-                    timeColor: row.voided ? "white" : "#D32F2F"
+                    // Red dark enough on the light grey card, light enough on the dark one (4.5:1).
+                    timeColor: row.voided ? "white" : (row.Material.theme === Material.Dark ? "#FF8A80" : "#C62828")
                 }
             }
             Rectangle {

@@ -11,6 +11,8 @@
 //              nothing ordered.
 //   phone      the device is a phone: on the kitchen view no nested list, and portrait is held.
 // A tile whose order has no waiting entry draws nothing (an empty cell keeps its place).
+// On the kitchen view the tile shows its age band (on time, getting late, late) by its first
+// waiting entry's opening time and the shift's limits, as a mark, a border and in its description.
 // A tap checks the order off, gives button feedback and opens the order dialog; when that
 // closes, by any means, every entry of the order gets the seen mark. `dialog` is the open order
 // dialog, or null.
@@ -61,6 +63,8 @@ AbstractButton {
     readonly property bool pastFirstSecond: firstSecond.seconds >= 1
     readonly property date openTime: pastFirstSecond ? waitingSince : createdAt
     readonly property string stateText: KitchenView.tileState(orderChecked, seenAny)
+    readonly property bool showAge: hasWaiting && !drawer
+    readonly property int ageBand: age.band
 
     objectName: "orderTile_" + orderId
     enabled: hasWaiting
@@ -69,7 +73,7 @@ AbstractButton {
 
     Accessible.role: Accessible.Button
     Accessible.name: hasWaiting ? "table: " + tableName : ""
-    Accessible.description: hasWaiting ? stateText + ", " + waitingCount + "/" + total + " waiting, " + elapsed.text : ""
+    Accessible.description: hasWaiting ? stateText + (showAge ? ", " + age.text : "") + ", " + waitingCount + "/" + total + " waiting, " + elapsed.text : ""
     Accessible.onPressAction: clicked()
     // An emptied tile shows nothing and does nothing; a screen reader passes over it.
     Accessible.ignored: !hasWaiting
@@ -80,6 +84,16 @@ AbstractButton {
         clock: SecondClock
         from: tile.createdAt
         active: !tile.pastFirstSecond
+    }
+
+    // Changes only when the band does, not every second.
+    AgeBand {
+        id: age
+        clock: SecondClock
+        from: tile.waitingSince
+        active: tile.showAge && tile.visible && tile.shown
+        lateMinutes: ShiftOptions.kitchenLateMinutes
+        overdueMinutes: ShiftOptions.kitchenOverdueMinutes
     }
 
     Component.onCompleted: {
@@ -103,8 +117,9 @@ AbstractButton {
         visible: tile.hasWaiting
         radius: 5
         color: tile.Material.theme === Material.Dark ? "#2A2A2A" : "white"
-        border.width: tile.visualFocus ? 2 : 1
-        border.color: tile.visualFocus ? tile.Material.accent : "#9E9E9E"
+        readonly property bool banded: tile.showAge && age.band !== AgeBand.OnTime
+        border.width: tile.visualFocus ? 2 : (banded ? 3 : 1)
+        border.color: tile.visualFocus ? tile.Material.accent : (banded ? ageMark.fill : "#9E9E9E")
     }
 
     contentItem: ColumnLayout {
@@ -138,15 +153,26 @@ AbstractButton {
                     font.bold: true
                     elide: Text.ElideRight
                 }
-                ElapsedLabel {
-                    id: elapsed
-                    objectName: "tileElapsed"
-                    visible: tile.hasWaiting
-                    from: tile.openTime
-                    shown: tile.shown
-                    // Red, light enough on the dark theme's tile to be read (WCAG 4.5:1).
-                    color: tile.Material.theme === Material.Dark ? "#FF8A80" : "#D32F2F"
-                    font.pixelSize: 20
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 8
+                    ElapsedLabel {
+                        id: elapsed
+                        objectName: "tileElapsed"
+                        visible: tile.hasWaiting
+                        from: tile.openTime
+                        shown: tile.shown
+                        // Red, light enough on the dark theme's tile to be read (WCAG 4.5:1).
+                        color: tile.Material.theme === Material.Dark ? "#FF8A80" : "#D32F2F"
+                        font.pixelSize: 20
+                    }
+                    AgeMark {
+                        id: ageMark
+                        objectName: "tileAgeMark"
+                        visible: tile.showAge
+                        band: age.band
+                        text: age.text
+                    }
                 }
             }
             Rectangle {

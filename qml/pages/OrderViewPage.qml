@@ -1,7 +1,8 @@
 // The kitchen view ("/orderView"): the kitchen's orders as tiles (by order) or its waiting
 // entries as one list (by entry), the layout switch and the history. While shown it checks the
 // hub every 10 seconds and starts a reconnection when the hub is down. Its title bar shows the
-// connection; down longer than the server's time-out, a banner across the top says so.
+// connection; down longer than the server's time-out, a banner across the top says so. Its
+// all-day button opens the counts of every waiting dish: beside the tiles, or over them on a phone.
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
@@ -21,12 +22,15 @@ Page {
 
     readonly property bool phone: Screens.isMobileDevice(width, height)
     readonly property bool portrait: Screens.isPortrait(width, height)
-    readonly property int columns: phone ? 1 : (portrait ? 2 : 3)
+    // One column fewer beside the all-day counts, so that tiles keep their width.
+    readonly property int columns: phone ? 1 : (portrait ? 2 : 3) - (allDayOpen ? 1 : 0)
     readonly property bool shown: StackView.status === StackView.Active
     // The link shown by the title bar's icon and the banner; a test gives a watch of its own.
     property var linkWatch: HubLink
     // The open history dialog, or null.
     property HistoryDialog historyDialog: null
+    property bool allDayOpen: false
+    readonly property int allDayWidth: phone ? width : Math.min(380, width / 3)
 
     function back() {
         const view = page.StackView.view
@@ -74,6 +78,13 @@ Page {
                 offlineColor: page.Material.theme === Material.Dark ? "#FF5252" : "#C62828"
             }
             AppToolButton {
+                objectName: "allDayButton"
+                label: page.allDayOpen ? "hide all-day counts" : "show all-day counts"
+                icon.source: Icons.url("view_list")
+                highlighted: page.allDayOpen
+                onClicked: page.allDayOpen = !page.allDayOpen
+            }
+            AppToolButton {
                 objectName: "layoutButton"
                 label: Store.kitchenview_isShowByOrder ? "show by entry" : "show by order"
                 icon.source: Icons.url("filter_9_plus")
@@ -105,6 +116,9 @@ Page {
         objectName: "orderViewBody"
         anchors.fill: parent
         anchors.margins: 5
+        anchors.rightMargin: page.allDayOpen && !page.phone ? page.allDayWidth + 5 : 5
+        // On a phone the counts take the whole body while open.
+        visible: !(page.allDayOpen && page.phone)
         // Nothing goes under the banner.
         anchors.topMargin: offlineBanner.visible ? offlineBanner.height + 5 : 5
         Repeater {
@@ -114,6 +128,15 @@ Page {
         Repeater {
             model: Store.kitchenview_isShowByOrder ? 0 : 1
             delegate: byEntry
+        }
+    }
+
+    Repeater {
+        model: page.allDayOpen ? 1 : 0
+        delegate: AllDayPanel {
+            anchors { top: body.top; bottom: body.bottom; right: body.parent.right; rightMargin: 5 }
+            width: page.allDayWidth - (page.phone ? 10 : 0)
+            phone: page.phone
         }
     }
 
@@ -171,6 +194,7 @@ Page {
             height: body.height
             objectName: "entryList"
             phone: page.phone
+            showAge: true
         }
     }
 

@@ -1,6 +1,8 @@
 // The kitchen view's models over a store fed as the hub feeds it: what each tile, entry row and
-// history card says, that a push changing one order patches rows instead of resetting them, and
-// the shared second clock.
+// history card says, that a push changing one order patches rows instead of resetting them, the
+// all-day counts, the age bands and the shared second clock.
+#include "age_band.h"
+#include "kitchen_all_day_model.h"
 #include "kitchen_entry_model.h"
 #include "kitchen_history_model.h"
 #include "kitchen_tile_model.h"
@@ -15,6 +17,8 @@
 #include <QTest>
 
 using namespace tabivo;
+using kitchen::AgeBand;
+using kitchen::KitchenAllDayModel;
 using kitchen::KitchenEntryModel;
 using kitchen::KitchenHistoryModel;
 using kitchen::KitchenTileModel;
@@ -183,6 +187,74 @@ private slots:
         entries.setOrderId(80);
         entries.setStore(k.store.get());
         QCOMPARE(entries.rowCount(), 2); // the printer-6 entry is not the kitchen's
+    }
+
+    // The panel's rows follow the kitchen's lists and the printers followed, patched in place.
+    void allDayRowsArePatchedByDish()
+    {
+        test::KitchenViewStore k;
+        twoOrders(k);
+        KitchenAllDayModel dishes;
+        QAbstractItemModelTester tester(&dishes, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        dishes.setStore(k.store.get());
+        // Item 2 (entries 3, 4 of order 70, opened at 11:05) and item 1 (5 and 6, the same
+        // time) wait; equal waits go by name.
+        QCOMPARE(dishes.rowCount(), 2);
+        QCOMPARE(role(dishes, 0, "name"), QVariant(QStringLiteral("item 1")));
+        QCOMPARE(role(dishes, 0, "quantity"), QVariant(QStringLiteral("2.5")));
+        QCOMPARE(role(dishes, 1, "quantity"), QVariant(QStringLiteral("2")));
+        QCOMPARE(role(dishes, 1, "plainOnly"), QVariant(true));
+
+        QSignalSpy resets(&dishes, &QAbstractItemModel::modelReset);
+        QSignalSpy changed(&dishes, &QAbstractItemModel::dataChanged);
+        // Entry 4 now asks for a modifier: only item 2's row changes.
+        k.orderById(70, orderJson(70, 7),
+                    {timedEntry(1, 70, 1, kT1, true), timedEntry(2, 70, 1, kT1, true, 2.0), timedEntry(3, 70, 2, kT2),
+                     test::entryJson(
+                         4, 70, 2, QStringLiteral(R"("mod1Id":3,"mod1Name":"no onion","openOrderTime":"%1")").arg(kT2)),
+                     timedEntry(5, 70, 1, kT2, false, 1.5)});
+        QCOMPARE(resets.count(), 0);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.first().at(0).toModelIndex().row(), 1);
+        QCOMPARE(role(dishes, 1, "variants"), QVariant(QStringLiteral("plain ×1; no onion ×1")));
+        QCOMPARE(role(dishes, 1, "plainOnly"), QVariant(false));
+
+        // Printer 1 no longer followed: its dishes leave at once, before any push.
+        k.store->setPrintSetting(0, false);
+        QCOMPARE(dishes.rowCount(), 0);
+        QCOMPARE(resets.count(), 0);
+    }
+
+    void ageBandChangesOnlyWhenItsBandDoes()
+    {
+        QCOMPARE(AgeBand::bandOf(599'999'999, 10, 20), AgeBand::OnTime);
+        QCOMPARE(AgeBand::bandOf(600'000'000, 10, 20), AgeBand::GettingLate);
+        QCOMPARE(AgeBand::bandOf(1'200'000'000, 10, 20), AgeBand::Late);
+        QCOMPARE(AgeBand::bandOf(-5'000'000, 10, 20), AgeBand::OnTime); // opened "in the future"
+
+        SecondClock clock;
+        const QDateTime opened = QDateTime::fromString(kT1, Qt::ISODate);
+        clock.setFakeTime(opened);
+        AgeBand band;
+        QSignalSpy changes(&band, &AgeBand::bandChanged);
+        band.setClock(&clock);
+        band.setFrom(opened);
+        band.setActive(true);
+        QCOMPARE(clock.holders(), 1);
+        for (int second = 1; second <= 25 * 60; ++second)
+            clock.advance(1000);
+        QCOMPARE(changes.count(), 2); // at 10:00 and 20:00, not at every tick
+        QCOMPARE(band.band(), AgeBand::Late);
+        QCOMPARE(band.text(), QStringLiteral("late"));
+
+        // Not active: the band stands still and the clock is not held.
+        band.setActive(false);
+        QCOMPARE(clock.holders(), 0);
+        band.setOverdueMinutes(60);
+        QCOMPARE(band.band(), AgeBand::Late);
+        band.setActive(true);
+        QCOMPARE(band.band(), AgeBand::GettingLate);
+        QCOMPARE(changes.count(), 3);
     }
 
     void layoutSwitchAndTileRules()

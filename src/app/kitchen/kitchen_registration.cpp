@@ -1,5 +1,7 @@
 #include "kitchen_registration.h"
 
+#include "age_band.h"
+#include "kitchen_all_day_model.h"
 #include "kitchen_entry_model.h"
 #include "kitchen_history_model.h"
 #include "kitchen_tile_model.h"
@@ -14,6 +16,8 @@ void registerKitchenTypes(const char *uri)
     qmlRegisterType<KitchenTileModel>(uri, 1, 0, "KitchenTileModel");
     qmlRegisterType<KitchenEntryModel>(uri, 1, 0, "KitchenEntryModel");
     qmlRegisterType<KitchenHistoryModel>(uri, 1, 0, "KitchenHistoryModel");
+    qmlRegisterType<KitchenAllDayModel>(uri, 1, 0, "KitchenAllDayModel");
+    qmlRegisterType<AgeBand>(uri, 1, 0, "AgeBand");
     qmlRegisterSingletonType<KitchenView>(uri, 1, 0, "KitchenView",
                                           [](QQmlEngine *, QJSEngine *) -> QObject * { return new KitchenView; });
 }

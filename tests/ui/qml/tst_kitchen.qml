@@ -1,6 +1,6 @@
 // The kitchen view against the fixture orders: tiles, the order dialog and its ways to close,
 // "Ready All" and the serve toggle (read back from a stand-in hub), the entry rows of both
-// layouts, and the elapsed time on the shared clock (faked).
+// layouts, the elapsed time and the age bands on the shared clock (faked), and the all-day counts.
 import QtQuick
 import QtQuick.Controls
 import QtTest
@@ -15,6 +15,11 @@ Item {
     height: 800
 
     Component { id: pageComponent; OrderViewPage {} }
+
+    SignalSpy {
+        id: bandSpy
+        signalName: "ageBandChanged"
+    }
 
     TestCase {
         name: "KitchenView"
@@ -236,6 +241,140 @@ Item {
             compare(elapsed.text, "00:08:05") // since 11:04:30, the first waiting entry
             SecondClock.advance(1000)
             compare(elapsed.text, "00:08:06")
+        }
+
+        // Each band change of a tile (by order) and of an entry row (by entry), opened at 11:04:30
+        // and looked at from 11:12:34: every step is the seconds the fake clock moves on, then the
+        // band it must show, and how many band changes it has signalled since the start.
+        function test_ageBandsFollowTheClock_data() {
+            const steps = [[0, AgeBand.OnTime, "on time", 0],
+                           [115, AgeBand.OnTime, "on time", 0],   // 09:59
+                           [1, AgeBand.GettingLate, "getting late", 1], // 10:00
+                           [599, AgeBand.GettingLate, "getting late", 1], // 19:59
+                           [1, AgeBand.Late, "late", 2],          // 20:00
+                           [3600, AgeBand.Late, "late", 2]]
+            return [{ tag: "tile", byOrder: true, steps: steps },
+                    { tag: "entry row", byOrder: false, steps: steps }]
+        }
+        function test_ageBandsFollowTheClock(data) {
+            if (!data.byOrder)
+                mouseClick(child(page, "layoutButton"))
+            compare(Store.kitchenview_isShowByOrder, data.byOrder)
+            const item = data.byOrder ? child(page, "orderTile_101") : child(child(page, "entryList"), "entryRow_1013")
+            const mark = child(item, data.byOrder ? "tileAgeMark" : "ageMark")
+            bandSpy.target = item
+            bandSpy.clear()
+            for (const [seconds, band, text, changes] of data.steps) {
+                SecondClock.advance(seconds * 1000)
+                const at = "after " + seconds + " s"
+                compare(item.ageBand, band, at)
+                compare(bandSpy.count, changes, at + ": band changes signalled")
+                compare(child(mark, "ageText").text, text, at)
+                verify(mark.visible, at)
+                verify(item.Accessible.description.indexOf(", " + text + ",") >= 0, item.Accessible.description)
+            }
+            // Bands of their own for the same age once the limits change, and back.
+            verify(ShiftOptions.setKitchenBands(30, 90))
+            compare(item.ageBand, AgeBand.GettingLate)
+            verify(ShiftOptions.setKitchenBands(10, 20))
+            compare(item.ageBand, AgeBand.Late)
+        }
+
+        // The band is not the colour alone: each has its own icon and word, and a tile's border
+        // takes the band's colour once it is no longer on time.
+        function test_eachBandHasItsOwnIconAndWord() {
+            const tile = child(page, "orderTile_101")
+            const mark = child(tile, "tileAgeMark")
+            const seen = {}
+            for (const seconds of [0, 116, 600]) {
+                SecondClock.advance(seconds * 1000)
+                seen[child(mark, "ageIcon").source.toString()] = child(mark, "ageText").text
+            }
+            compare(Object.keys(seen).length, 3)
+            compare(Object.values(seen).sort(), ["getting late", "late", "on time"])
+            verify(Qt.colorEqual(tile.background.border.color, mark.fill), tile.background.border.color)
+        }
+
+        // Served and voided rows have no age; rows in a tile or a dialog show the tile's band only.
+        function test_onlyWaitingRowsOfTheByEntryLayoutShowTheirAge() {
+            const nested = child(child(page, "orderTile_101"), "nestedList")
+            compare(child(child(nested, "entryRow_1013"), "ageMark").visible, false)
+            const dialog = openDialog(104)
+            mouseClick(child(dialog, "showAllSwitch"))
+            compare(child(child(dialog, "entryRow_1043"), "ageMark").visible, false)
+            dialog.close()
+            tryVerify(() => child(page, "orderTile_104").dialog === null, 2000, "dialog gone")
+            mouseClick(child(page, "layoutButton"))
+            const list = child(page, "entryList")
+            compare(child(child(list, "entryRow_1041"), "ageMark").visible, true)
+            compare(child(child(list, "entryRow_1042"), "ageMark").visible, false) // voided
+        }
+
+        function allDayRows() {
+            const list = child(page, "allDayList")
+            const rows = []
+            for (let i = 0; i < list.count; ++i) {
+                const item = list.itemAtIndex(i)
+                rows.push(item ? item.name + " ×" + item.quantity + (item.plainOnly ? "" : " — " + item.variants) : "(no row)")
+            }
+            return rows
+        }
+        // The panel's rows once its list has laid them out.
+        function compareAllDay(expected) {
+            for (let i = 0; i < 40 && JSON.stringify(allDayRows()) !== JSON.stringify(expected); ++i)
+                wait(50)
+            compare(allDayRows(), expected)
+        }
+
+        // The toggle opens the counts of every waiting dish, each whole set of modifiers under it,
+        // and they follow the pushes; closed, the panel is gone.
+        function test_allDayCountsFollowThePushes() {
+            const button = child(page, "allDayButton")
+            compare(button.Accessible.name, "show all-day counts")
+            compare(Finders.find(page, "allDayPanel"), null)
+            mouseClick(button)
+            compare(button.Accessible.name, "hide all-day counts")
+            verify(child(page, "allDayPanel").visible)
+            compareAllDay(["Caesar salad ×1", "Margherita ×2 — plain ×1; extra basil, cut in eight ×1", "Minestrone ×3",
+                           "Penne arrabbiata ×1", "Tiramisu ×1"])
+            const list = child(page, "allDayList")
+            const caesar = list.itemAtIndex(0)
+            // Order 105 has waited longest: its dishes come first.
+            KitchenFixture.pushOrderById("order_105_modifiers.json")
+            compareAllDay(["Margherita ×6 — extra basil, no olives ×3; plain ×1; extra basil, cut in eight ×1; well done ×1",
+                           "Minestrone ×5", "Penne arrabbiata ×2 — plain ×1; gluten free ×1", "Caesar salad ×1",
+                           "Tiramisu ×1"])
+            compare(list.itemAtIndex(3), caesar, "an unchanged dish keeps its row")
+            compare(caesar.Accessible.name, "Caesar salad ×1")
+            compare(list.itemAtIndex(1).Accessible.description, "")
+            compare(list.itemAtIndex(2).Accessible.description, "plain ×1; gluten free ×1")
+            // Caesar salad served on the POS: its row goes, the others stay as they were.
+            KitchenFixture.pushOrderById("order_101_served.json")
+            compareAllDay(["Margherita ×6 — extra basil, no olives ×3; plain ×1; extra basil, cut in eight ×1; well done ×1",
+                           "Minestrone ×5", "Penne arrabbiata ×2 — plain ×1; gluten free ×1", "Tiramisu ×1"])
+            mouseClick(button)
+            tryVerify(() => Finders.find(page, "allDayPanel") === null, 2000, "panel still there")
+        }
+
+        // Beside the tiles on a tablet; over them, alone, on a phone.
+        function test_allDayPanelPlace_data() {
+            return [{ tag: "phone", phone: true }, { tag: "tablet", phone: false }]
+        }
+        function test_allDayPanelPlace(data) {
+            if (data.phone)
+                phonePage()
+            mouseClick(child(page, "allDayButton"))
+            const panel = child(page, "allDayPanel")
+            const body = child(page, "orderViewBody")
+            const box = panel.mapToItem(null, 0, 0, panel.width, panel.height)
+            verify(box.x >= 0 && box.x + box.width <= root.width + 0.5, "panel inside the window")
+            if (data.phone) {
+                compare(body.visible, false)
+            } else {
+                verify(body.visible)
+                const bodyBox = body.mapToItem(null, 0, 0, body.width, body.height)
+                verify(bodyBox.x + bodyBox.width <= box.x, "tiles end before the panel")
+            }
         }
 
         function test_pushThatServesAnEntryUpdatesItsTile() {

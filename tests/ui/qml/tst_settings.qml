@@ -1,5 +1,5 @@
-// The settings dialog: application type, the kiosk's fixed table, the server address, printers
-// and assigned tables.
+// The settings dialog: application type, the kiosk's fixed table, the server address, printers,
+// the kitchen's ticket age limits and assigned tables.
 import QtQuick
 import QtTest
 import "finders.js" as Finders
@@ -247,6 +247,54 @@ Item {
             mouseClick(fifth)
             tryVerify(() => Store.printList[5] === "true")
             compare(fifth.checked, true)
+        }
+
+        // Types `text` into a spin box and confirms it, as a person would.
+        function typeInto(box, text) {
+            box.contentItem.forceActiveFocus()
+            box.contentItem.selectAll()
+            for (const character of text)
+                keyClick(character)
+            keyClick(Qt.Key_Return)
+        }
+
+        // The kitchen viewer's ticket age limits: a usable pair is kept at once; a refused one
+        // leaves the options as they were and a line says why, until a usable pair is chosen.
+        function test_kitchenBands() {
+            verify(ShiftOptions.setKitchenBands(10, 20))
+            openSettings({ appType: 1 })
+            mouseClick(child("settingsTab_print"))
+            const setting = child("kitchenBandsSetting")
+            tryCompare(setting, "visible", true)
+            const late = child("kitchenLateBox")
+            const overdue = child("kitchenOverdueBox")
+            const message = child("kitchenBandsMessage")
+            compare([late.value, overdue.value], [10, 20])
+            compare(late.Accessible.name, "getting late after, minutes")
+            compare(message.visible, false)
+            // What each box is set to, the pair then in use, and whether it was refused.
+            const steps = [[late, "25", [10, 20], true],      // not before "late"
+                           [overdue, "40", [25, 40], false],
+                           [late, "0", [25, 40], true],       // below a minute
+                           [late, "15", [15, 40], false],
+                           [overdue, "2000", [15, 40], true], // past a day
+                           [overdue, "30", [15, 30], false]]
+            for (const [box, typed, kept, refused] of steps) {
+                typeInto(box, typed)
+                compare([ShiftOptions.kitchenLateMinutes, ShiftOptions.kitchenOverdueMinutes], kept, "after " + typed)
+                compare(message.visible, refused, "after " + typed)
+            }
+            typeInto(late, "0")
+            verify(message.text.indexOf("Not saved") === 0, message.text)
+            verify(message.text.indexOf("15 and 30") >= 0, message.text)
+            verify(ShiftOptions.setKitchenBands(10, 20))
+        }
+
+        function test_kitchenBandsOnlyOnAKitchenViewer() {
+            openSettings({ appType: 0 })
+            mouseClick(child("settingsTab_print"))
+            verify(child("printerSettings").visible)
+            compare(child("kitchenBandsSetting").visible, false)
         }
 
         function test_assignedTables() {

@@ -66,8 +66,11 @@ Item {
             shot("settings-table-picker")
             picker.close()
             tryCompare(picker, "visible", false)
+            // The printer tab as a kitchen viewer sees it, with the ticket age limits.
+            Store.changeAppType(1)
             settings.currentTab = 1
             shot("settings-printers")
+            Store.changeAppType(0)
             settings.currentTab = 2
             shot("settings-assigned-tables")
             settings.close()

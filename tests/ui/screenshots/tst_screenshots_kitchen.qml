@@ -1,6 +1,6 @@
 // Not a test: renders the kitchen view into PNG files for review (scripts/screenshots.sh): by
 // order with new, opened and partly served tiles, by entry, the order dialog with "Show all" on,
-// and the history.
+// the history, the tiles and rows in each age band, and the all-day counts.
 import QtQuick
 import QtQuick.Controls
 import QtTest
@@ -21,6 +21,13 @@ Item {
         when: windowShown
 
         property string prefix: (root.width < root.height ? "phone" : "tablet") + "-" + KitchenFixture.theme() + "-"
+
+        // Tiles made since the last change count from their own first second: let them be made,
+        // then move the clock past it.
+        function settle() {
+            wait(100)
+            SecondClock.advance(1000)
+        }
 
         function shot(name) {
             wait(400) // let popups finish opening
@@ -81,6 +88,22 @@ Item {
             Store.switchKitchenViewLayout()
             shot("by-entry")
             Store.switchKitchenViewLayout()
+
+            // Three minutes on: order 105 has waited 25 minutes (late), orders 101 and 103 eleven
+            // (getting late), order 104 seven (on time).
+            KitchenFixture.pushOrderById("order_105_modifiers.json")
+            SecondClock.advance(3 * 60 * 1000)
+            settle()
+            shot("bands")
+            Store.switchKitchenViewLayout()
+            settle()
+            shot("bands-by-entry")
+            Store.switchKitchenViewLayout()
+            mouseClick(Finders.find(page, "allDayButton"))
+            tryVerify(() => Finders.find(page, "allDayPanel") !== null)
+            settle()
+            shot("all-day")
+            mouseClick(Finders.find(page, "allDayButton"))
             KitchenFixture.clearOrders()
             Store.setPrintSetting(0, false)
             SecondClock.useRealTime()
