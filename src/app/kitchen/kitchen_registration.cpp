@@ -4,6 +4,7 @@
 #include "kitchen_history_model.h"
 #include "kitchen_tile_model.h"
 #include "kitchen_view.h"
+#include "served_orders_model.h"
 
 #include <QQmlEngine>
 
@@ -14,6 +15,7 @@ void registerKitchenTypes(const char *uri)
     qmlRegisterType<KitchenTileModel>(uri, 1, 0, "KitchenTileModel");
     qmlRegisterType<KitchenEntryModel>(uri, 1, 0, "KitchenEntryModel");
     qmlRegisterType<KitchenHistoryModel>(uri, 1, 0, "KitchenHistoryModel");
+    qmlRegisterType<ServedOrdersModel>(uri, 1, 0, "ServedOrdersModel");
     qmlRegisterSingletonType<KitchenView>(uri, 1, 0, "KitchenView",
                                           [](QQmlEngine *, QJSEngine *) -> QObject * { return new KitchenView; });
 }
