@@ -249,6 +249,8 @@ Item {
             const dialog = openDialog(orderId)
             mouseClick(child(dialog, "readyAllButton"))
             tryCompare(child(page, "orderTile_" + orderId), "hasWaiting", false)
+            // The next tap, sooner, would be taken for the second half of a double tap.
+            wait(Qt.styleHints.mouseDoubleClickInterval + 50)
         }
         function snackText() {
             let bar = null
