@@ -63,6 +63,11 @@ ICONS.update({
     'remove': f'<path {S} d="M5 12h14"/>',
 })
 
+# The kitchen's recall: an arrow turning back.
+ICONS.update({
+    'replay': f'<path {S} d="M9 14 4 9l5-5"/><path {S} d="M4 9h10.5a5.5 5.5 0 0 1 0 11H10"/>',
+})
+
 os.makedirs(OUT, exist_ok=True)
 for name, body in ICONS.items():
     with open(os.path.join(OUT, name + '.svg'), 'w') as f:

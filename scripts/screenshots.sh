@@ -40,6 +40,13 @@ for device in phone tablet; do
     done
   done
 done
+# The kitchen's list of orders served here, to recall one.
+for device in phone tablet; do
+  for theme in light dark; do
+    picture="$out/$device-$theme-kitchen-recall-list.png"
+    [ -s "$picture" ] || { echo "screenshots: $picture was not written" >&2; exit 1; }
+  done
+done
 for device in phone tablet; do
   for theme in light dark; do
     for screen in order-staff cart-lines cart-line-edit cart-note cart-delivery-question cart-company \

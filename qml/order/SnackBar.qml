@@ -31,7 +31,12 @@ Rectangle {
 
     visible: false
     z: 1000
-    anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+    // The window's overlay can go before the bar does (a window closed while a message shows).
+    anchors {
+        left: parent ? parent.left : undefined
+        right: parent ? parent.right : undefined
+        bottom: parent ? parent.bottom : undefined
+    }
     height: Math.max(48, row.implicitHeight + 16)
     color: "#323232"
     Accessible.role: Accessible.AlertMessage

@@ -90,6 +90,7 @@ Page {
                 icon.source: Icons.url("filter_9_plus")
                 onClicked: Store.switchKitchenViewLayout()
             }
+            RecallTools { phone: page.phone }
             AppToolButton {
                 objectName: "historyButton"
                 label: "history"

@@ -3,6 +3,7 @@
 #include "console.h"
 #include "kitchen_update.h"
 #include "notification_service.h"
+#include "served_recall.h"
 #include "service_rules.h"
 #include "store_action.h"
 
@@ -106,6 +107,7 @@ QCoro::Task<void> Vantro15Store::setServeOrder(QList<OrderEntry> entries, bool i
     tabivo::json::Array args = tabivo::service::serveOrderArguments(entries, isServed);
     if (!markServed(entries, isServed))
         co_return;
+    tabivo::noteServedHere(*this, entries, isServed);
     // Named first: GCC 12 may destroy temporaries of a co_await expression twice.
     const QString method = QStringLiteral("setServeOrder");
     QCoro::Task<void> request = invokeRequest(method, std::move(args));

@@ -49,6 +49,32 @@ inline int postControl(quint16 port, const QByteArray &path, const QByteArray &b
     return statusLine.size() > 1 ? statusLine.at(1).toInt() : 0;
 }
 
+// One GET from the control interface; returns the reply's body (empty when there was no answer).
+inline QByteArray getControl(quint16 port, const QByteArray &path)
+{
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    if (!socket.waitForConnected(5000))
+        return {};
+    socket.write("GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    QByteArray answer;
+    qsizetype bodyStart = -1;
+    qsizetype length = -1;
+    while (socket.waitForReadyRead(30000)) {
+        answer += socket.readAll();
+        if (bodyStart < 0 && (bodyStart = answer.indexOf("\r\n\r\n")) >= 0) {
+            bodyStart += 4;
+            for (const QByteArray &line : answer.left(bodyStart).split('\n')) {
+                if (line.toLower().startsWith("content-length:"))
+                    length = line.mid(15).trimmed().toLongLong();
+            }
+        }
+        if (bodyStart >= 0 && length >= 0 && answer.size() - bodyStart >= length)
+            return answer.mid(bodyStart, length);
+    }
+    return bodyStart >= 0 ? answer.mid(bodyStart) : QByteArray();
+}
+
 inline QByteArray json(const QJsonObject &object)
 {
     return QJsonDocument(object).toJson(QJsonDocument::Compact);

@@ -6,6 +6,7 @@
 #include "kitchen_history_model.h"
 #include "kitchen_tile_model.h"
 #include "kitchen_view.h"
+#include "served_orders_model.h"
 
 #include <QQmlEngine>
 
@@ -18,6 +19,7 @@ void registerKitchenTypes(const char *uri)
     qmlRegisterType<KitchenHistoryModel>(uri, 1, 0, "KitchenHistoryModel");
     qmlRegisterType<KitchenAllDayModel>(uri, 1, 0, "KitchenAllDayModel");
     qmlRegisterType<AgeBand>(uri, 1, 0, "AgeBand");
+    qmlRegisterType<ServedOrdersModel>(uri, 1, 0, "ServedOrdersModel");
     qmlRegisterSingletonType<KitchenView>(uri, 1, 0, "KitchenView",
                                           [](QQmlEngine *, QJSEngine *) -> QObject * { return new KitchenView; });
 }

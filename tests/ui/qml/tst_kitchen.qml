@@ -1,6 +1,7 @@
 // The kitchen view against the fixture orders: tiles, the order dialog and its ways to close,
 // "Ready All" and the serve toggle (read back from a stand-in hub), the entry rows of both
-// layouts, the elapsed time and the age bands on the shared clock (faked), and the all-day counts.
+// layouts, the elapsed time and the age bands on the shared clock (faked), the all-day counts,
+// and the recall of a served order.
 import QtQuick
 import QtQuick.Controls
 import QtTest
@@ -382,6 +383,52 @@ Item {
             KitchenFixture.pushOrderById("order_101_served.json")
             tryCompare(child(page, "orderTile_101"), "waitingCount", 2)
             compare(child(child(page, "orderTile_101"), "tileBadge").text, "2/5")
+        }
+
+        function readyAll(orderId) {
+            const dialog = openDialog(orderId)
+            mouseClick(child(dialog, "readyAllButton"))
+            tryCompare(child(page, "orderTile_" + orderId), "hasWaiting", false)
+            // The next tap, sooner, would be taken for the second half of a double tap.
+            wait(Qt.styleHints.mouseDoubleClickInterval + 50)
+        }
+        function snackText() {
+            let bar = null
+            tryVerify(() => (bar = Finders.find(Overlay.overlay, "snackBar")) !== null && bar.visible, 2000, "no message")
+            return bar.text
+        }
+
+        function test_recallLastMakesTheWholeServedOrderWaitAgain() {
+            readyAll(101)
+            const recall = child(page, "recallLastButton")
+            tryCompare(recall, "enabled", true)
+            compare(recall.Accessible.name, "recall last")
+            compare(recall.Accessible.description, "table: T7")
+            const before = KitchenFixture.invocations("setServeOrder").length
+            mouseClick(recall)
+            tryCompare(KitchenFixture.invocations("setServeOrder"), "length", before + 1)
+            const args = JSON.parse(KitchenFixture.invocations("setServeOrder")[before])
+            compare(JSON.parse(args[0]).map(map => map.orderEntryId), [1013, 1014, 1015])
+            compare(args[1], false)
+            tryCompare(child(page, "orderTile_101"), "waitingCount", 3)
+            compare(snackText(), "T7: 3 entries waiting again")
+        }
+
+        function test_recallOfAnOrderTheServerNoLongerHoldsSendsNothing() {
+            readyAll(104)
+            const tools = child(page, "recallTools")
+            mouseClick(child(page, "servedOrdersButton"))
+            tryVerify(() => tools.dialog !== null && tools.dialog.opened, 2000, "no list")
+            const row = child(tools.dialog, "servedOrder_104")
+            const table = row.tableName
+            compare(row.Accessible.name, "recall table: " + table)
+            verify(/^order 104, served \d\d:\d\d, \d+ entr/.test(row.Accessible.description), row.Accessible.description)
+            KitchenFixture.clearOrders()
+            const before = KitchenFixture.invocations("setServeOrder").length
+            mouseClick(row)
+            tryVerify(() => tools.dialog === null, 2000, "list still open")
+            compare(snackText(), table + ": the order is no longer on the POS server, nothing recalled")
+            compare(KitchenFixture.invocations("setServeOrder").length, before)
         }
     }
 }

@@ -1,6 +1,7 @@
 // Not a test: renders the kitchen view into PNG files for review (scripts/screenshots.sh): by
 // order with new, opened and partly served tiles, by entry, the order dialog with "Show all" on,
-// the history, the tiles and rows in each age band, and the all-day counts.
+// the history, the tiles and rows in each age band, the all-day counts, and the list of orders
+// served here to recall.
 import QtQuick
 import QtQuick.Controls
 import QtTest
@@ -104,6 +105,36 @@ Item {
             settle()
             shot("all-day")
             mouseClick(Finders.find(page, "allDayButton"))
+            KitchenFixture.clearOrders()
+            Store.setPrintSetting(0, false)
+            SecondClock.useRealTime()
+        }
+
+        function test_recallList() {
+            Fixture.setStoredOptions({ server: "127.0.0.1:9", appType: 1 })
+            Fixture.loadRestaurant()
+            Store.setPrintSetting(0, true)
+            SecondClock.setFakeTime(new Date(2026, 11, 15, 11, 12, 34))
+            KitchenFixture.clearOrders()
+            KitchenFixture.loadOrders()
+            verify(KitchenFixture.connectRecordingHub(), "stand-in hub connected")
+            const page = createTemporaryObject(pageComponent, root, { width: root.width, height: root.height })
+            // Orders 104 and then 103 served here; order 101 still waits.
+            for (const orderId of [104, 103]) {
+                let tile = null
+                tryVerify(() => (tile = Finders.find(page, "orderTile_" + orderId)) !== null)
+                Store.serveKitchenEntries(tile.waitingIds)
+                tryCompare(tile, "hasWaiting", false)
+            }
+            mouseClick(Finders.find(page, "servedOrdersButton"))
+            const tools = Finders.find(page, "recallTools")
+            tryVerify(() => tools.dialog !== null)
+            tryCompare(tools.dialog, "opened", true)
+            tryVerify(() => Finders.find(tools.dialog, "servedOrder_103") !== null)
+            shot("recall-list")
+            tools.dialog.close()
+            tryVerify(() => tools.dialog === null)
+            KitchenFixture.disconnectRecordingHub()
             KitchenFixture.clearOrders()
             Store.setPrintSetting(0, false)
             SecondClock.useRealTime()
