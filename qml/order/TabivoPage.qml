@@ -173,6 +173,34 @@ Page {
 
     TableDialogs { id: tableDialogs }
 
+    // A kiosk left alone with unsent lines asks whether the guest is still ordering, then starts
+    // over for the next guest: the unsent lines go (sent ones stay), the first menu group shows.
+    KioskIdleWatch {
+        id: idleWatch
+        objectName: "kioskIdleWatch"
+        clock: SecondClock
+        window: page.Window.window
+        active: page.kiosk && !page.takeAway && page.showMenu
+        cartLines: Store.getNewOrderCount
+        sending: Store.orderMutex
+        inDoubt: Store.orderInDoubt
+        idleSeconds: ShiftOptions.kioskIdleSeconds
+        countdownSeconds: ShiftOptions.kioskCountdownSeconds
+        onResetDue: page.startOver()
+    }
+    KioskIdleDialog { watch: idleWatch }
+    function startOver() {
+        Store.discardCart()
+        cartDrawer.closeCart()
+        leftDrawer.close()
+        const stack = page.StackView.view
+        if (stack && stack.currentItem !== page)
+            stack.pop(page)
+        const groups = Store.menuGroupsModel
+        if (groups.count > 0)
+            Store.selectMenuGroup(groups.get(0).mMenuGroupID)
+    }
+
     Drawer {
         id: leftDrawer
         objectName: page.guestScreen ? "customerDrawer" : "staffDrawer"

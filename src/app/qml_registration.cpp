@@ -6,6 +6,7 @@
 #include "common_registration.h"
 #include "console.h"
 #include "kiosk_guard.h"
+#include "kiosk_idle_watch.h"
 #include "kitchen_registration.h"
 #include "link_health.h"
 #include "link_watch.h"
@@ -51,6 +52,7 @@ void registerQmlTypes(Vantro15Store *store, AppShell *shell, ScreenServices *ser
         printLine(QStringLiteral("****** kioskMode ERROR ") + QString::fromUtf8(error.what()));
     }
     qmlRegisterSingletonInstance(uri, 1, 0, "Kiosk", kiosk);
+    qmlRegisterType<kiosk::KioskIdleWatch>(uri, 1, 0, "KioskIdleWatch");
     registerCommonTypes(uri);
     // The store's link, for the connection indicator, its panel and the kitchen's offline banner.
     qmlRegisterSingletonInstance(uri, 1, 0, "HubLink", &LinkWatch::of(*store));
