@@ -15,12 +15,15 @@
 #include "provisioning.h"
 #include "screen_rules.h"
 #include "screen_services.h"
+#include "second_clock.h"
 #include "shift_options.h"
+#include "staff_call_sightings.h"
 #include "start_screen_state.h"
 #include "table_grid_model.h"
 #include "tablemap_registration.h"
 #include "vantro15store.h"
 
+#include <QCoreApplication>
 #include <QQmlEngine>
 
 namespace tabivo {
@@ -53,7 +56,10 @@ void registerQmlTypes(Vantro15Store *store, AppShell *shell, ScreenServices *ser
     }
     qmlRegisterSingletonInstance(uri, 1, 0, "Kiosk", kiosk);
     qmlRegisterType<kiosk::KioskIdleWatch>(uri, 1, 0, "KioskIdleWatch");
-    registerCommonTypes(uri);
+    auto *clock = new SecondClock(QCoreApplication::instance());
+    registerCommonTypes(uri, clock);
+    // Calls are timed from the first table push that shows them, whatever screen is open.
+    tablemap::StaffCallSightings::of(*store).setClock(clock);
     // The store's link, for the connection indicator, its panel and the kitchen's offline banner.
     qmlRegisterSingletonInstance(uri, 1, 0, "HubLink", &LinkWatch::of(*store));
     qmlRegisterType<link::LinkHealth>(uri, 1, 0, "LinkHealth");
