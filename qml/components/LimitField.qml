@@ -20,6 +20,7 @@ RowLayout {
     }
     TextField {
         id: field
+        objectName: row.objectName + "Field"
         Layout.preferredWidth: 80
         // A finger's height, as every control here.
         Layout.preferredHeight: Math.max(48, implicitHeight)

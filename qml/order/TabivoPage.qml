@@ -180,6 +180,7 @@ Page {
         objectName: "kioskIdleWatch"
         clock: SecondClock
         window: page.Window.window
+        store: Store
         active: page.kiosk && !page.takeAway && page.showMenu
         cartLines: Store.getNewOrderCount
         sending: Store.orderMutex
@@ -189,16 +190,13 @@ Page {
         onResetDue: page.startOver()
     }
     KioskIdleDialog { watch: idleWatch }
+    // The watch has emptied the cart and chosen the first group: what the guest left open closes.
     function startOver() {
-        Store.discardCart()
         cartDrawer.closeCart()
         leftDrawer.close()
         const stack = page.StackView.view
         if (stack && stack.currentItem !== page)
             stack.pop(page)
-        const groups = Store.menuGroupsModel
-        if (groups.count > 0)
-            Store.selectMenuGroup(groups.get(0).mMenuGroupID)
     }
 
     Drawer {

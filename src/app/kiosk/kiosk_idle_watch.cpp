@@ -1,5 +1,7 @@
 #include "kiosk_idle_watch.h"
 
+#include "vantro15store.h"
+
 #include <QEvent>
 
 namespace tabivo::kiosk {
@@ -36,6 +38,20 @@ void KioskIdleWatch::setWindow(QWindow *window)
     if (m_window)
         m_window->installEventFilter(this);
     emit windowChanged();
+}
+
+QObject *KioskIdleWatch::store() const
+{
+    return m_store.data();
+}
+
+void KioskIdleWatch::setStore(QObject *store)
+{
+    auto *typed = qobject_cast<Vantro15Store *>(store);
+    if (typed == m_store)
+        return;
+    m_store = typed;
+    emit storeChanged();
 }
 
 // Each input keeps the count while it may run on; one that stops it drops the question, and the
@@ -175,7 +191,19 @@ void KioskIdleWatch::update()
         return;
     }
     restart();
+    startOver();
     emit resetDue();
+}
+
+void KioskIdleWatch::startOver()
+{
+    if (!m_store)
+        return;
+    // Forgotten by the cart journal as well: a restart brings none of these lines back.
+    m_store->discardCart();
+    const auto &groups = m_store->menuGroups();
+    if (!groups.isEmpty() && groups.first().mMenuGroupID)
+        m_store->selectMenuGroup(*groups.first().mMenuGroupID);
 }
 
 } // namespace tabivo::kiosk

@@ -18,6 +18,8 @@
 #include <QPointer>
 #include <QWindow>
 
+class Vantro15Store;
+
 namespace tabivo::kiosk {
 
 class KioskIdleWatch : public QObject
@@ -25,6 +27,7 @@ class KioskIdleWatch : public QObject
     Q_OBJECT
     Q_PROPERTY(tabivo::SecondClock *clock READ clock WRITE setClock NOTIFY clockChanged)
     Q_PROPERTY(QWindow *window READ window WRITE setWindow NOTIFY windowChanged)
+    Q_PROPERTY(QObject *store READ store WRITE setStore NOTIFY storeChanged)
     Q_PROPERTY(bool active READ active WRITE setActive NOTIFY inputsChanged)
     Q_PROPERTY(int cartLines READ cartLines WRITE setCartLines NOTIFY inputsChanged)
     Q_PROPERTY(bool sending READ sending WRITE setSending NOTIFY inputsChanged)
@@ -42,6 +45,8 @@ public:
     void setClock(SecondClock *clock);
     QWindow *window() const { return m_window; }
     void setWindow(QWindow *window);
+    QObject *store() const;
+    void setStore(QObject *store);
     bool active() const { return m_active; }
     void setActive(bool active);
     int cartLines() const { return m_cartLines; }
@@ -68,10 +73,11 @@ public:
 signals:
     void clockChanged();
     void windowChanged();
+    void storeChanged();
     void inputsChanged();
     void askingChanged();
     void remainingChanged();
-    // The countdown ran out with nobody there.
+    // The countdown ran out with nobody there; the cart is empty by now.
     void resetDue();
 
 protected:
@@ -86,9 +92,11 @@ private:
     void setRemaining(int remaining);
     void hold(bool wanted);
     void update();
+    void startOver();
 
     QPointer<SecondClock> m_clock;
     QPointer<QWindow> m_window;
+    QPointer<Vantro15Store> m_store;
     bool m_active = false;
     int m_cartLines = 0;
     bool m_sending = false;
