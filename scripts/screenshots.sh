@@ -50,7 +50,8 @@ done
 for device in phone tablet; do
   for theme in light dark; do
     for screen in order-staff cart-lines cart-line-edit cart-note cart-delivery-question cart-company \
-                  order-kiosk-waiting order-kiosk-terms order-kiosk-ordering order-kiosk-drawer order-takeaway; do
+                  order-kiosk-waiting order-kiosk-terms order-kiosk-ordering order-kiosk-drawer order-kiosk-idle \
+                  order-takeaway; do
       picture="$out/$device-$theme-$screen.png"
       [ -s "$picture" ] || { echo "screenshots: $picture was not written" >&2; exit 1; }
     done
@@ -58,7 +59,7 @@ for device in phone tablet; do
 done
 for device in phone tablet; do
   for theme in light dark; do
-    for what in map move takeaway order-change-drawer settings-drawer ban-groups assigned-tables last-order \
+    for what in map attention move takeaway order-change-drawer settings-drawer ban-groups assigned-tables last-order \
                 select-order customer-count table-tag; do
       picture="$out/$device-$theme-tablemap-$what.png"
       [ -s "$picture" ] || { echo "screenshots: $picture was not written" >&2; exit 1; }

@@ -173,6 +173,32 @@ Page {
 
     TableDialogs { id: tableDialogs }
 
+    // A kiosk left alone with unsent lines asks whether the guest is still ordering, then starts
+    // over for the next guest: the unsent lines go (sent ones stay), the first menu group shows.
+    KioskIdleWatch {
+        id: idleWatch
+        objectName: "kioskIdleWatch"
+        clock: SecondClock
+        window: page.Window.window
+        store: Store
+        active: page.kiosk && !page.takeAway && page.showMenu
+        cartLines: Store.getNewOrderCount
+        sending: Store.orderMutex
+        inDoubt: Store.orderInDoubt
+        idleSeconds: ShiftOptions.kioskIdleSeconds
+        countdownSeconds: ShiftOptions.kioskCountdownSeconds
+        onResetDue: page.startOver()
+    }
+    KioskIdleDialog { watch: idleWatch }
+    // The watch has emptied the cart and chosen the first group: what the guest left open closes.
+    function startOver() {
+        cartDrawer.closeCart()
+        leftDrawer.close()
+        const stack = page.StackView.view
+        if (stack && stack.currentItem !== page)
+            stack.pop(page)
+    }
+
     Drawer {
         id: leftDrawer
         objectName: page.guestScreen ? "customerDrawer" : "staffDrawer"

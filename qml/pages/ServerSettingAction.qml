@@ -131,6 +131,8 @@ Page {
                 onTypeChosen: type => page.chooseAppType(type)
                 onFixedTablePressed: page.pressFixedTable()
             }
+            KioskIdleSetting { width: list.width }
+            TableQuietSetting { width: list.width }
             Item { width: list.width; height: 50 }
         }
     }

@@ -1,10 +1,14 @@
 // One table of the table map. Normal mode: its name in bold in a rounded box whose border tells
 // its state, and the time since it was opened. Move mode: a card, red with a check mark for the
-// table being moved, green for an opened table, grey otherwise. A button for screen readers,
-// named by the table and described by its state in words.
+// table being moved, green for an opened table, grey otherwise. A table that needs attention
+// carries a round mark in its corner besides its border: a bell for a staff call left waiting, an
+// hourglass-like timer for an order with no new line for long. A button for screen readers, named
+// by the table and described by its state in words, with the reason for a mark.
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.impl
+import "../components/Icons.js" as Icons
 
 AbstractButton {
     id: cell
@@ -16,6 +20,9 @@ AbstractButton {
     property string stateText
     property bool moveMode: false
     property bool moveSource: false
+    // "staffCall", "quiet" or "" and its reason in words ("staff call waiting 3 min").
+    property string attention
+    property string attentionText
 
     readonly property color borderColour: ({ callStaff: "orange", requestBill: "red", opened: "green" })[border_]
                                           || "#9E9E9E"
@@ -24,7 +31,9 @@ AbstractButton {
 
     Accessible.role: Accessible.Button
     Accessible.name: "table " + name
-    Accessible.description: moveSource ? "chosen to move, " + stateText : stateText
+    readonly property string fullStateText: attentionText === "" ? stateText
+                                                                 : stateText + ", needs attention: " + attentionText
+    Accessible.description: moveSource ? "chosen to move, " + fullStateText : fullStateText
     Accessible.onPressAction: clicked()
     // The long press (alcohol ban) as the cell's second action, for a screen reader that cannot
     // hold a finger on the cell.
@@ -67,6 +76,21 @@ AbstractButton {
                 text: cell.elapsed
                 font.pixelSize: 16
             }
+        }
+    }
+    Rectangle {
+        objectName: "attentionMark"
+        visible: cell.attention !== "" && !cell.moveMode
+        anchors { top: parent.top; right: parent.right; margins: 4 }
+        width: 26
+        height: 26
+        radius: 13
+        color: cell.attention === "staffCall" ? "#E65100" : "#6A1B9A"
+        IconImage {
+            anchors.centerIn: parent
+            source: Icons.url(cell.attention === "staffCall" ? "bell" : "timer")
+            color: "white"
+            sourceSize { width: 18; height: 18 }
         }
     }
 }

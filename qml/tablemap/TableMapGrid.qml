@@ -44,6 +44,7 @@ Item {
                 store: Store
                 groupId: Store.selectTableGroupId
                 compact: root.compact
+                clock: SecondClock
             }
             delegate: Item {
                 id: slot
@@ -56,6 +57,8 @@ Item {
                 required property string elapsed
                 required property string description
                 required property bool moveSource
+                required property string attention
+                required property string attentionText
                 width: grid.cellWidth
                 height: grid.cellHeight
                 TableMapCell {
@@ -70,6 +73,8 @@ Item {
                     stateText: slot.description
                     moveMode: Store.isTableMove
                     moveSource: slot.moveSource
+                    attention: slot.attention
+                    attentionText: slot.attentionText
                     onClicked: root.tableTapped(slot.tableId)
                     onPressAndHold: root.tableHeld(slot.tableId)
                 }

@@ -6,6 +6,7 @@
 #include "common_registration.h"
 #include "console.h"
 #include "kiosk_guard.h"
+#include "kiosk_idle_watch.h"
 #include "kitchen_registration.h"
 #include "link_health.h"
 #include "link_watch.h"
@@ -14,12 +15,15 @@
 #include "provisioning.h"
 #include "screen_rules.h"
 #include "screen_services.h"
+#include "second_clock.h"
 #include "shift_options.h"
+#include "staff_call_sightings.h"
 #include "start_screen_state.h"
 #include "table_grid_model.h"
 #include "tablemap_registration.h"
 #include "vantro15store.h"
 
+#include <QCoreApplication>
 #include <QQmlEngine>
 
 namespace tabivo {
@@ -51,7 +55,11 @@ void registerQmlTypes(Vantro15Store *store, AppShell *shell, ScreenServices *ser
         printLine(QStringLiteral("****** kioskMode ERROR ") + QString::fromUtf8(error.what()));
     }
     qmlRegisterSingletonInstance(uri, 1, 0, "Kiosk", kiosk);
-    registerCommonTypes(uri);
+    qmlRegisterType<kiosk::KioskIdleWatch>(uri, 1, 0, "KioskIdleWatch");
+    auto *clock = new SecondClock(QCoreApplication::instance());
+    registerCommonTypes(uri, clock);
+    // Calls are timed from the first table push that shows them, whatever screen is open.
+    tablemap::StaffCallSightings::of(*store).setClock(clock);
     // The store's link, for the connection indicator, its panel and the kitchen's offline banner.
     qmlRegisterSingletonInstance(uri, 1, 0, "HubLink", &LinkWatch::of(*store));
     qmlRegisterType<link::LinkHealth>(uri, 1, 0, "LinkHealth");

@@ -1,5 +1,7 @@
 #include "table_grid_model.h"
 
+#include "shift_options.h"
+#include "staff_call_sightings.h"
 #include "store_binding.h"
 #include "table_grid_layout.h"
 #include "table_state_text.h"
@@ -8,6 +10,16 @@
 namespace tabivo {
 
 namespace {
+QString attentionName(tablemap::Attention::Kind kind)
+{
+    switch (kind) {
+    case tablemap::Attention::Kind::staffCall: return QStringLiteral("staffCall");
+    case tablemap::Attention::Kind::quiet: return QStringLiteral("quiet");
+    case tablemap::Attention::Kind::none: break;
+    }
+    return {};
+}
+
 const char *borderName(TableBorder border)
 {
     switch (border) {
@@ -19,6 +31,11 @@ const char *borderName(TableBorder border)
     return "none";
 }
 } // namespace
+
+TableGridModel::~TableGridModel()
+{
+    hold(false);
+}
 
 QObject *TableGridModel::store() const
 {
@@ -36,9 +53,52 @@ void TableGridModel::setStore(QObject *store)
         connect(m_store, &Vantro15Store::assignedTableChanged, this, [this] { refreshRoles({AssignedRole}); });
         connect(m_store, &Vantro15Store::selectTableIdChanged, this, [this] { refreshRoles({MoveSourceRole}); });
         connect(m_store, &Vantro15Store::isTableMoveChanged, this, [this] { refreshRoles({MoveSourceRole}); });
+        // A new line ends a table's quiet time; a call seen or answered starts or ends its wait.
+        const auto relayoutMarks = [this] {
+            if (m_clock)
+                relayout();
+        };
+        connect(m_store, &Vantro15Store::orderEntriesChanged, this, relayoutMarks);
+        connect(&tablemap::StaffCallSightings::of(*m_store), &tablemap::StaffCallSightings::changed, this,
+                relayoutMarks);
+        connect(&ShiftOptions::of(*m_store), &ShiftOptions::changed, this, &TableGridModel::refreshAttention);
     }
     emit storeChanged();
+    hold(m_clock && m_store);
     relayout();
+}
+
+void TableGridModel::setClock(SecondClock *clock)
+{
+    if (clock == m_clock)
+        return;
+    hold(false);
+    if (m_clock)
+        disconnect(m_clock, nullptr, this, nullptr);
+    m_clock = clock;
+    if (m_clock)
+        connect(m_clock, &SecondClock::nowChanged, this, &TableGridModel::refreshAttention);
+    emit clockChanged();
+    hold(m_clock && m_store);
+    relayout();
+}
+
+void TableGridModel::hold(bool wanted)
+{
+    wanted = wanted && m_clock;
+    if (wanted == m_holding)
+        return;
+    m_holding = wanted;
+    if (wanted)
+        m_clock->acquire();
+    else
+        m_clock->release();
+}
+
+tablemap::AttentionLimits TableGridModel::attentionLimits() const
+{
+    const ShiftOptions &options = ShiftOptions::of(*m_store);
+    return {qint64(options.tableQuietMinutes()) * 60, qint64(options.staffCallWaitSeconds())};
 }
 
 void TableGridModel::setGroupId(const QVariant &groupId)
@@ -66,6 +126,12 @@ QList<TableGridModel::Cell> TableGridModel::buildCells() const
     if (!m_store || !m_groupId.isValid() || m_groupId.isNull() || !ok)
         return {};
     const auto &tables = m_store->tableMasters();
+    const bool marks = m_clock != nullptr;
+    const auto newestLines = marks ? tablemap::newestLineTimes(m_store->orderMasters(), m_store->orderEntries())
+                                   : QHash<qint64, QDateTime>();
+    const QDateTime now = marks ? m_clock->currentTime() : QDateTime();
+    const tablemap::AttentionLimits limits = marks ? attentionLimits() : tablemap::AttentionLimits();
+    auto &sightings = tablemap::StaffCallSightings::of(*m_store);
     QList<Cell> cells;
     for (int at : layoutTableCells(tables, group, m_compact)) {
         Cell cell;
@@ -79,6 +145,11 @@ QList<TableGridModel::Cell> TableGridModel::buildCells() const
             cell.openTime = tablemap::tableOpenTime(table, m_store->orderMasters());
             cell.elapsed = tablemap::elapsedText(m_store->now(), cell.openTime);
             cell.description = tablemap::describeTable(table, cell.elapsed);
+            if (marks) {
+                cell.quietSince = tablemap::quietSince(table, cell.openTime, newestLines.value(cell.tableId));
+                cell.callSeen = sightings.seenAt(cell.tableId);
+                cell.attention = tablemap::attentionAt(now, cell.quietSince, cell.callSeen, limits);
+            }
         }
         cells.append(cell);
     }
@@ -129,6 +200,24 @@ void TableGridModel::refreshTimes()
         emit dataChanged(index(first), index(last), {ElapsedRole, DescriptionRole});
 }
 
+void TableGridModel::refreshAttention()
+{
+    if (!m_store || !m_clock)
+        return;
+    const QDateTime now = m_clock->currentTime();
+    const tablemap::AttentionLimits limits = attentionLimits();
+    for (int row = 0; row < m_cells.size(); ++row) {
+        Cell &cell = m_cells[row];
+        if (!cell.hasTable)
+            continue;
+        tablemap::Attention attention = tablemap::attentionAt(now, cell.quietSince, cell.callSeen, limits);
+        if (attention == cell.attention)
+            continue;
+        cell.attention = std::move(attention);
+        emit dataChanged(index(row), index(row), {AttentionRole, AttentionTextRole});
+    }
+}
+
 void TableGridModel::refreshRoles(const QList<int> &roles)
 {
     if (!m_cells.isEmpty())
@@ -166,17 +255,25 @@ QVariant TableGridModel::data(const QModelIndex &index, int role) const
     case ElapsedRole: return cell.elapsed;
     case DescriptionRole: return cell.description;
     case MoveSourceRole: return m_store->isTableMove() && m_store->selectTableId() == cell.tableId;
+    case AttentionRole: return attentionName(cell.attention.kind);
+    case AttentionTextRole: return cell.attention.text;
     default: return {};
     }
 }
 
 QHash<int, QByteArray> TableGridModel::roleNames() const
 {
-    return {{TableIdRole, "tableId"},      {NameRole, "name"},
-            {HasTableRole, "hasTable"},    {BorderRole, "border"},
-            {AssignedRole, "assigned"},    {OpenedRole, "opened"},
-            {ElapsedRole, "elapsed"},      {DescriptionRole, "description"},
-            {MoveSourceRole, "moveSource"}};
+    return {{TableIdRole, "tableId"},
+            {NameRole, "name"},
+            {HasTableRole, "hasTable"},
+            {BorderRole, "border"},
+            {AssignedRole, "assigned"},
+            {OpenedRole, "opened"},
+            {ElapsedRole, "elapsed"},
+            {DescriptionRole, "description"},
+            {MoveSourceRole, "moveSource"},
+            {AttentionRole, "attention"},
+            {AttentionTextRole, "attentionText"}};
 }
 
 } // namespace tabivo

@@ -1,5 +1,6 @@
 // The table map's cells: the time a table has been open, its state in words, where each table
 // stands in the grid, and how a push or a tick reaches the grid's rows.
+#include "table_attention.h"
 #include "table_grid_model.h"
 #include "table_state_text.h"
 #include "table_tag_editor.h"
@@ -52,6 +53,81 @@ private slots:
         const auto &tables = h.store->tableMasters();
         QCOMPARE(tabivo::tablemap::tableOpenTime(tables[0], h.store->orderMasters()).time(), QTime(9, 5));
         QCOMPARE(tabivo::tablemap::tableOpenTime(tables[1], h.store->orderMasters()).time(), QTime(8, 0));
+    }
+
+    // Since when an opened table has had nothing new: its open time, or a later line of any of
+    // its orders. Lines of other tables and lines without a time do not count.
+    void quietSinceIsTheLaterOfOpenTimeAndNewestLine_data()
+    {
+        QTest::addColumn<QString>("entries");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QTime>("quietSince");
+        const QString line = QStringLiteral(R"({"orderEntryId":%1,"orderId":%2,"openOrderTime":"2026-03-02T%3"})");
+        QTest::newRow("no line: the open time") << "" << 1 << QTime(9, 5);
+        QTest::newRow("newest of two orders' lines") << line.arg(1).arg(1).arg("09:30:00") + ","
+                + line.arg(2).arg(2).arg("09:50:00") + "," + line.arg(3).arg(1).arg("09:40:00")
+                                                     << 1 << QTime(9, 50);
+        QTest::newRow("another table's line") << line.arg(1).arg(9).arg("10:00:00") << 1 << QTime(9, 5);
+        QTest::newRow("a line before the open time") << line.arg(1).arg(1).arg("08:00:00") << 1 << QTime(9, 5);
+        QTest::newRow("a line without a time")
+            << QStringLiteral(R"({"orderEntryId":1,"orderId":1,"openOrderTime":null})") << 1 << QTime(9, 5);
+        QTest::newRow("not opened: never quiet") << line.arg(1).arg(1).arg("09:30:00") << 0 << QTime();
+    }
+    void quietSinceIsTheLaterOfOpenTimeAndNewestLine()
+    {
+        QFETCH(QString, entries);
+        QFETCH(int, status);
+        QFETCH(QTime, quietSince);
+        Harness h;
+        h.tables({table(5, 1, 0, status, R"("statusTime":"2026-03-02T09:05:00")"),
+                  table(6, 1, 1, 1, R"("statusTime":"2026-03-02T09:05:00")")});
+        h.orders(R"([{"orderId":1,"tableId":5,"orderStatus":0,"openOrderTime":"2026-03-02T09:05:00"},
+                     {"orderId":2,"tableId":5,"orderStatus":0,"openOrderTime":"2026-03-02T09:05:00"},
+                     {"orderId":9,"tableId":6,"orderStatus":0,"openOrderTime":"2026-03-02T09:05:00"}])",
+                 "[" + entries.toStdString() + "]");
+        const auto &table5 = h.store->tableMasters()[0];
+        const auto newest = tabivo::tablemap::newestLineTimes(h.store->orderMasters(), h.store->orderEntries());
+        // Two orders: the table's own status time is its open time.
+        const QDateTime opened = tabivo::tablemap::tableOpenTime(table5, h.store->orderMasters());
+        QCOMPARE(tabivo::tablemap::quietSince(table5, opened, newest.value(5)).time(), quietSince);
+    }
+
+    // The reasons and their words just past each limit; a clock behind the sighting says nothing.
+    void attentionAtItsLimits_data()
+    {
+        QTest::addColumn<int>("quietFor");
+        QTest::addColumn<int>("callFor");
+        QTest::addColumn<QString>("mark");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("quiet exactly 45 min") << 45 * 60 << -1 << "none"
+                                              << "";
+        QTest::newRow("quiet a second longer") << 45 * 60 + 1 << -1 << "quiet"
+                                               << "no new line for 45 min";
+        QTest::newRow("call exactly 2 min") << 60 << 120 << "none"
+                                            << "";
+        QTest::newRow("call a second longer") << 60 << 121 << "staffCall"
+                                              << "staff call waiting 2 min";
+        QTest::newRow("both: the call's mark, both reasons") << 47 * 60 << 185 << "staffCall"
+                                                             << "staff call waiting 3 min, no new line for 47 min";
+        QTest::newRow("a call seen after now") << 60 << -30 << "none"
+                                               << "";
+    }
+    void attentionAtItsLimits()
+    {
+        QFETCH(int, quietFor);
+        QFETCH(int, callFor);
+        QFETCH(QString, mark);
+        QFETCH(QString, words);
+        using tabivo::tablemap::Attention;
+        const QDateTime now(QDate(2026, 3, 2), QTime(12, 0));
+        const QDateTime callSeen = callFor == -1 ? QDateTime() : now.addSecs(-callFor);
+        const Attention attention =
+            tabivo::tablemap::attentionAt(now, now.addSecs(-quietFor), callSeen, tabivo::tablemap::AttentionLimits{});
+        const QString kind = attention.kind == Attention::Kind::staffCall ? "staffCall"
+            : attention.kind == Attention::Kind::quiet                    ? "quiet"
+                                                                          : "none";
+        QCOMPARE(kind, mark);
+        QCOMPARE(attention.text, words);
     }
 
     void describedInWords_data()

@@ -34,6 +34,8 @@ Item {
             Fixture.reset()
             Fixture.setStoredOptions({ server: "127.0.0.1:9", appType: 2 })
             Fixture.loadRestaurant()
+            // The shared clock (attention marks) reads the same time as the store.
+            SecondClock.setFakeTime(new Date(2026, 2, 2, 10, 30, 0))
             TableMapFixture.pushTables(Floor.tables())
             TableMapFixture.pushOrders("[[],[]]")
             TableMapFixture.setNow("2026-03-02T10:30:00")
@@ -61,6 +63,7 @@ Item {
             if (Store.isTableMove)
                 Store.switchTableMode()
             TableMapFixture.endTableTap()
+            SecondClock.useRealTime()
             root.width = 1280
             root.height = 800
         }
@@ -98,9 +101,11 @@ Item {
         function test_cellsShowStateInColourAndWords_data() {
             return [
                 { tag: "free", id: 7, colour: "#9e9e9e", width: 1, words: "not opened" },
-                { tag: "opened at 09:05, now 10:30", id: 9, colour: "#008000", width: 2, words: "opened 01:25" },
+                // No line since it opened 85 minutes ago.
+                { tag: "opened at 09:05, now 10:30", id: 9, colour: "#008000", width: 2,
+                  words: "opened 01:25, needs attention: no new line for 85 min" },
                 { tag: "calling and asking for the bill", id: 5, colour: "#ffa500", width: 2,
-                  words: "opened 01:25, staff called, bill requested" },
+                  words: "opened 01:25, staff called, bill requested, needs attention: no new line for 85 min" },
             ]
         }
         function test_cellsShowStateInColourAndWords(data) {
@@ -171,7 +176,8 @@ Item {
             mouseClick(child("moveButton"))
             mouseClick(child("table_9"))
             tryCompare(Store, "selectTableId", 9)
-            compare(child("table_9").Accessible.description, "chosen to move, opened 01:25")
+            compare(child("table_9").Accessible.description,
+                    "chosen to move, opened 01:25, needs attention: no new line for 85 min")
             mouseClick(child("table_9"))
             pressBoxButton(waitForBox("Table T9 is opened. Do you really want move to this table?"), "Cancel")
             tryCompare(Store, "isTableMove", false)

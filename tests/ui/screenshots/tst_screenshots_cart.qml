@@ -138,6 +138,17 @@ Item {
             shot("order-kiosk-cart")
             cartDrawer.closeCart()
             tryCompare(cartDrawer, "visible", false)
+            // Left alone with its cart: the question, seven seconds into its countdown.
+            SecondClock.setFakeTime(SecondClock.currentTime())
+            SecondClock.advance(ShiftOptions.kioskIdleSeconds * 1000)
+            SecondClock.advance(7000)
+            const idle = child("kioskIdleDialog")
+            tryCompare(idle, "opened", true)
+            shot("order-kiosk-idle")
+            mouseClick(Finders.find(idle.contentItem, "kioskIdleKeep"))
+            tryCompare(idle, "visible", false)
+            Store.clearTable()
+            SecondClock.useRealTime()
         }
 
         function takeAwayScreen() {

@@ -70,6 +70,9 @@ Item {
             Fixture.setStoredOptions({ server: "127.0.0.1:9", appType: 2, useTakeAway: true })
             Fixture.loadRestaurant()
             Store.setUseTakeAway(true)
+            // The shared clock reads the store's time: calls are seen from 10:30 on.
+            TableMapFixture.pushTables(JSON.stringify([[]]))
+            SecondClock.setFakeTime(new Date(2026, 2, 2, 10, 30, 0))
             TableMapFixture.pushTables(Floor.pictureTables())
             TableMapFixture.pushOrders(Floor.pictureOrders())
             TableMapFixture.pushMenuGroups(Floor.pictureMenuGroups())
@@ -83,6 +86,10 @@ Item {
             const page = currentPage(harness)
             tryVerify(() => !Finders.find(harness, "pageStack").busy)
             shot("map")
+            // Three minutes on, the calls have waited too long: their tables carry the bell beside
+            // the quiet tables' timer.
+            SecondClock.advance(180000)
+            shot("attention")
 
             mouseClick(find(page, "moveButton"))
             mouseClick(find(page, "table_21"))
@@ -178,6 +185,7 @@ Item {
             tag.close()
             tag.destroy()
             Store.setUseDelivery(false)
+            SecondClock.useRealTime()
         }
     }
 }
