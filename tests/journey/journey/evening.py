@@ -227,7 +227,7 @@ def guest_orders_a_steak_with_required_options(ev):
 
 
 def press_starting_with(client, prefix):
-    tree.press(client.control(prefix, startswith=True))
+    client.press(prefix, startswith=True)
 
 
 def send_cart(client, audit, where, open_cart):
