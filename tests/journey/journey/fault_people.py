@@ -191,16 +191,65 @@ def _added_once(client, count, before):
     return added
 
 
+# The box a table entry shows when the POS did not answer for the table's order.
+PREVIOUS_ORDER_FAILED = "failed to get previous order"
+# The link button of the screens' tool bars while the device has no connection.
+LINK_DOWN = "not connected"
+# How long the waiter keeps trying to enter a table while the link comes and goes.
+TABLE_ENTRY_S = 150
+
+
+def staff_enters_table(staff, table):
+    """The waiter enters a table as the screen allows it: while the map says "not connected" they
+    wait; when the entry says it failed to get the table's order (the POS went away meanwhile),
+    they cancel and tap the table again once the map is connected. Then as evening.enter_table."""
+    deadline = time.monotonic() + TABLE_ENTRY_S * TIME_SCALE
+    while True:
+        wait_until(lambda: not staff.shows(LINK_DOWN, "push button"), TABLE_ENTRY_S,
+                   "the waiter's map to be connected")
+        staff.press(evening.table_cell(table), "push button")
+        shown = wait_until(lambda: _table_entry_shows(staff, table), 20, f"the entry of table {table}")
+        if shown != "failed":
+            break
+        staff.press("Cancel", "push button")
+        staff.wait_gone("Cancel", "push button")
+        if time.monotonic() > deadline:
+            raise AssertionError(f"table {table} could not be entered in {TABLE_ENTRY_S} s: "
+                                 f"each entry failed to get its order")
+    if shown == "question":
+        staff.press("Ok", "push button")
+    if shown != "order screen":
+        evening.enter_customer_count_if_asked(staff, "2", evening.NO_AUDIT, table)
+    staff.wait_shown(f"table: {table}", "label")
+
+
+def _table_entry_shows(staff, table):
+    """What a tap on a table brought, seen in one walk: None while it still waits."""
+    def walk_once():
+        for node in tree.walk(staff.app):
+            name = node.name or ""
+            if name.startswith(PREVIOUS_ORDER_FAILED):
+                return "failed"
+            if name == f"Table {table} is not opened. Do you want to open this table?":
+                return "question"
+            if name == evening.CUSTOMER_COUNT_TITLE:
+                return "count"
+            if name == f"table: {table}" and tree.role_name(node) == "label":
+                return "order screen"
+        return None
+    return tree.fresh(walk_once)
+
+
 def staff_order(staff, table, dishes, before_send=None, after_press=None):
     """The waiter enters a table, adds each (group, dish) and sends; returns the episode.
     `before_send()` runs with the dishes in the cart (the device killed with its cart full)."""
-    evening.enter_table(staff, table)
+    staff_enters_table(staff, table)
     for group, dish in dishes:
         add_dish(staff, group, dish)
     if before_send:
         before_send()
     wait_no_send_message(staff)
-    episode = send_until_settled(staff, lambda: evening.enter_table(staff, table), after_press)
+    episode = send_until_settled(staff, lambda: staff_enters_table(staff, table), after_press)
     evening.leave_table(staff)
     return episode
 
