@@ -2,6 +2,7 @@
 
 #include "cart_journal.h"
 #include "console.h"
+#include "hub_routes.h"
 #include "order_send.h"
 #include "record_error.h"
 #include "store_action.h"
@@ -28,41 +29,8 @@ namespace storescript {
 
 namespace {
 
-using Listener = void (Vantro15Store::*)(const tabivo::json::DomArray &);
-
-struct Route
-{
-    const char *method;
-    Listener listener;
-};
-
-// The hub's catalogue, in the order store_hubhandlers.cpp registers it.
-const Route kRoutes[] = {
-    {"currentOrder", &Vantro15Store::listen_getCurrentOrder},
-    {"orderList", &Vantro15Store::listen_getCurrentOrders},
-    {"orderListUpdateById", &Vantro15Store::listen_OrderRefreshById},
-    {"orderRefresh", &Vantro15Store::listen_OrderRefresh},
-    {"menuModifierList", &Vantro15Store::listen_getModifier},
-    {"requiredModifierList", &Vantro15Store::listen_getRequiredModifier},
-    {"groupItemList", &Vantro15Store::listen_getMenuGroup},
-    {"menuItemListByGroupId", &Vantro15Store::listen_getMenuItemsByGroupId},
-    {"menuItemList", &Vantro15Store::listen_getMenuItems},
-    {"menuItemUpdate", &Vantro15Store::listen_updateMenuItem},
-    {"tableGroupList", &Vantro15Store::listen_getTableGroup},
-    {"getTables", &Vantro15Store::listen_getTables},
-    {"employeeList", &Vantro15Store::listen_getEmployee},
-    {"onConnected", &Vantro15Store::listenOnConnected},
-    {"storeSetting", &Vantro15Store::listen_getStoreSetting},
-    {"bestMenuGroup", &Vantro15Store::listen_getBestMenuGroup},
-    {"bestSeller", &Vantro15Store::listen_getBestSeller},
-    {"callStaff", &Vantro15Store::listen_callStaff},
-    {"searchOrders", &Vantro15Store::listen_searchOrders},
-    {"updateTable", &Vantro15Store::listen_updateTable},
-    {"lastOrder", &Vantro15Store::listen_lastOrder},
-    {"ReceiveMessage", &Vantro15Store::listen_sendMessage},
-};
-constexpr int kRouteCount = int(std::size(kRoutes));
-static_assert(kRouteCount == 22);
+using tabivo::hubroutes::kRouteCount;
+using tabivo::hubroutes::kRoutes;
 
 constexpr qint64 kTakeAwayTable = -100;
 

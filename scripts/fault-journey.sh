@@ -6,7 +6,8 @@
 #
 #   scripts/fault-journey.sh [--seed N] [--orders N] [--short-faults] [--keep-logs DIR]
 #
-# Defaults: a new seed, 200 orders (about half an hour), faults as long as an evening sees them.
+# Defaults: a new seed, 200 orders, faults as long as an evening sees them (on a busy 2-core
+# machine about 45 orders take half an hour).
 # Needs the built tree (build/dev, or TABIVO_BIN_DIR) and the packages of scripts/setup.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."

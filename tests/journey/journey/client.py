@@ -103,8 +103,10 @@ class Client:
         """The one showing control so named; fails when two match."""
         return tree.wait_for_one(self.root, name, role, timeout_s, startswith)
 
-    def press(self, name, role=None, timeout_s=CONTROL_TIMEOUT_S):
-        tree.press(self.control(name, role, timeout_s))
+    def press(self, name, role=None, timeout_s=CONTROL_TIMEOUT_S, startswith=False):
+        """Finds the control and presses it; when it went away in between (its screen was rebuilt,
+        the device was started again), it is found again on the screen as it is now."""
+        tree.fresh(lambda: tree.press(self.control(name, role, timeout_s, startswith)))
 
     def shows(self, name, role=None, startswith=False):
         return bool(tree.find_all(self.app, name, role, startswith, first=True))
@@ -129,4 +131,5 @@ class Client:
 
     def texts(self):
         """Every text shown in the window, in tree order."""
-        return [tree.text_of(n) for n in tree.walk(self.app) if tree.role_name(n) in ("label", "text", "static")]
+        return tree.fresh(lambda: [tree.text_of(n) for n in tree.walk(self.app)
+                                   if tree.role_name(n) in ("label", "text", "static")])

@@ -179,7 +179,7 @@ def enter_table(staff, table, customers="2", audit=None):
     if shown == "question":
         staff.press("Ok", "push button")
     if shown != "order screen":
-        enter_customer_count_if_asked(staff, customers, audit or _NO_AUDIT, table)
+        enter_customer_count_if_asked(staff, customers, audit or NO_AUDIT, table)
     staff.wait_shown(f"table: {table}", "label")
 
 
@@ -188,7 +188,7 @@ class _Unwatched:
         pass
 
 
-_NO_AUDIT = _Unwatched()
+NO_AUDIT = _Unwatched()
 
 
 def leave_table(staff):
@@ -227,7 +227,7 @@ def guest_orders_a_steak_with_required_options(ev):
 
 
 def press_starting_with(client, prefix):
-    tree.press(client.control(prefix, startswith=True))
+    client.press(prefix, startswith=True)
 
 
 def send_cart(client, audit, where, open_cart):

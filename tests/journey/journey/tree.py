@@ -1,12 +1,42 @@
 """Reading and pressing a client's controls over AT-SPI, the way a screen reader does: by role
 and accessible name, never by position on the screen. Import only once the desktop's session
 bus is in the environment (the accessibility library finds its bus when first used)."""
+import time
+
 import pyatspi
 
-from .waiting import wait_until
+from .waiting import POLL_INTERVAL_S, TIME_SCALE, wait_until
 
 # Action names under which controls offer what a tap does.
 PRESS_ACTIONS = ("Press", "press", "click", "Toggle", "toggle")
+
+
+# What the bus answers about an object that is no longer there: its process ended or is being
+# started again, or its screen destroyed it between two questions. The request reached no object,
+# so nothing was read or pressed. (A lost reply is not among them: the press may have happened.)
+GONE_ERRORS = ("No such object path", "org.freedesktop.DBus.Error.UnknownObject",
+               "org.freedesktop.DBus.Error.ServiceUnknown", "was not provided by any .service files")
+# How long a lookup is asked again from the application's root while its objects keep vanishing.
+FRESH_LOOKUP_S = 15
+
+
+def is_gone(error):
+    return any(text in str(error) for text in GONE_ERRORS)
+
+
+def fresh(lookup, timeout_s=FRESH_LOOKUP_S):
+    """Returns `lookup()`, a read (or a find and press) that starts from a client's root; when an
+    object it asked about went away meanwhile, the whole lookup runs again on the tree as it is
+    now, for at most `timeout_s`. Any other error, a wrong answer and the last vanished object
+    after the time are passed on as they are: only a vanished object is asked about again."""
+    deadline = time.monotonic() + timeout_s * TIME_SCALE
+    while True:
+        try:
+            return lookup()
+        except Exception as error:
+            if not is_gone(error) or time.monotonic() >= deadline:
+                raise
+        time.sleep(POLL_INTERVAL_S)
 
 
 def applications():
@@ -75,7 +105,12 @@ def find_all(root, name=None, role=None, startswith=False, actionable=False, fir
     """Showing nodes whose accessible name is `name` (or begins with it) and whose role name is
     `role` ("push button", "check box", ...); either may be None to match any. With
     `actionable`, only controls that can be pressed (not the label inside a switch row); with
-    `first`, the walk ends at the first match."""
+    `first`, the walk ends at the first match. A node that goes away while it is read starts the
+    walk again from `root`."""
+    return fresh(lambda: _find_all(root, name, role, startswith, actionable, first))
+
+
+def _find_all(root, name, role, startswith, actionable, first):
     found = []
     for node in walk(root, role=role):
         if role is not None and role_name(node) != role:  # the role first: it is known locally
