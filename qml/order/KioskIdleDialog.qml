@@ -11,9 +11,10 @@ import "../components"
 FlatDialog {
     id: dialog
     objectName: "kioskIdleDialog"
-    required property KioskIdleWatch watch
+    // Given by the page; the dialog stays hidden without one.
+    property KioskIdleWatch watch: null
 
-    visible: watch.asking
+    visible: watch ? watch.asking : false
     modal: true
     // A tap anywhere counts as the guest being there: the watch ends the question itself.
     closePolicy: Popup.NoAutoClose
@@ -34,11 +35,11 @@ FlatDialog {
         Label {
             objectName: "kioskIdleRemaining"
             Layout.alignment: Qt.AlignHCenter
-            text: dialog.watch.remaining + " s"
+            text: (dialog.watch ? dialog.watch.remaining : 0) + " s"
             font.pixelSize: 56
             font.bold: true
             Accessible.role: Accessible.StaticText
-            Accessible.name: dialog.watch.remaining + " seconds left"
+            Accessible.name: (dialog.watch ? dialog.watch.remaining : 0) + " seconds left"
         }
         AppButton {
             objectName: "kioskIdleKeep"
@@ -48,7 +49,7 @@ FlatDialog {
             font.pixelSize: 22
             highlighted: true
             Material.accent: "#00796B"
-            onClicked: dialog.watch.keep()
+            onClicked: if (dialog.watch) dialog.watch.keep()
         }
     }
 }
