@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -73,6 +74,19 @@ inline QByteArray getControl(quint16 port, const QByteArray &path)
             return answer.mid(bodyStart, length);
     }
     return bodyStart >= 0 ? answer.mid(bodyStart) : QByteArray();
+}
+
+// The "isServed" flags the server holds for an order's entries, in its order.
+inline QList<bool> servedOnServer(quint16 adminPort, qint64 orderId)
+{
+    const QJsonObject state = QJsonDocument::fromJson(getControl(adminPort, "/admin/state")).object();
+    QList<bool> flags;
+    for (const QJsonValue entry :
+         state.value(QStringLiteral("orders")).toObject().value(QStringLiteral("entries")).toArray()) {
+        if (entry.toObject().value(QStringLiteral("orderId")).toInteger() == orderId)
+            flags << entry.toObject().value(QStringLiteral("isServed")).toBool();
+    }
+    return flags;
 }
 
 inline QByteArray json(const QJsonObject &object)

@@ -5,17 +5,15 @@
 #include "bell_sound.h"
 #include "demo_control.h"
 #include "haptics.h"
-#include "hub_connection.h"
 #include "kitchen_filter.h"
-#include "order_send.h"
 #include "qml_registration.h"
 #include "qml_warning_watch.h"
 #include "recording_notification_service.h"
 #include "screen_services.h"
+#include "staff_device.h"
 #include "test_main.h"
 #include "vantro15store.h"
 
-#include <QCoroTask>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -82,28 +80,6 @@ private:
         QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
     }
 
-    // The staff device: its own hub link, sending one line of `menuItem` for `tableId`.
-    qint64 sendOrderAsStaff(const MenuItem &menuItem, qint64 tableId, const QList<TableMaster> &tables)
-    {
-        signalr::HubConnection staff(QUrl(QStringLiteral("http://127.0.0.1:%1/core/vantro").arg(m_server.port)));
-        QCoro::waitFor(staff.start());
-        OrderMaster header = OrderMaster::blank();
-        header.mTableID = tableId;
-        OrderEntry line = OrderEntry::blank();
-        line.mMenuItemID = menuItem.mMenuItemID;
-        line.mMenuItemName = menuItem.mName;
-        line.mMenuItemPrice = menuItem.mPrice;
-        line.mQuantity = 2.0;
-        line.mOpenOrderTime = QDateTime::currentDateTime();
-        QList<OrderEntry> cart{line};
-        const sending::Payload payload =
-            sending::prepareSend(header, cart, {false, 2, 0.0, 0.0, tableId, tables, QDateTime::currentDateTime()});
-        const json::Value reply =
-            QCoro::waitFor(staff.invoke(QStringLiteral("sendOrder"), {payload.headerText, payload.linesText}));
-        QCoro::waitFor(staff.stop());
-        return reply.isInt() ? reply.toInt() : -1;
-    }
-
     // A client's QML warnings fail the test function they come in.
     testsupport::QmlWarningWatch m_qmlWarnings;
 
@@ -145,8 +121,8 @@ private slots:
         QTRY_VERIFY(!item(window, QStringLiteral("pageStack"))->property("busy").toBool());
 
         const MenuItem menuItem = *kitchenItem(store);
-        const qint64 orderId =
-            sendOrderAsStaff(menuItem, *store.tableMasters().first().mTableMasterID, store.tableMasters());
+        const qint64 orderId = demo::sendOrderAsStaff(
+            m_server.port, menuItem, *store.tableMasters().first().mTableMasterID, store.tableMasters());
         QVERIFY(orderId > 0);
 
         const QString tileName = QStringLiteral("orderTile_%1").arg(orderId);

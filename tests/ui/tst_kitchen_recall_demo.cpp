@@ -3,16 +3,11 @@
 // "recall last": the server holds the order's entries as waiting again and both viewers show the
 // tile waiting again.
 #include "demo_control.h"
-#include "hub_connection.h"
 #include "kitchen_demo_viewer.h"
-#include "order_send.h"
+#include "staff_device.h"
 #include "test_main.h"
 
 #include <QAccessible>
-#include <QCoroTask>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -25,20 +20,6 @@ using demo::DemoServerProcess;
 using demo::KitchenViewer;
 
 namespace {
-
-// The "isServed" flags the server holds for the order's entries, read through its control
-// interface.
-QList<bool> servedOnServer(quint16 adminPort, qint64 orderId)
-{
-    const QJsonObject state = QJsonDocument::fromJson(demo::getControl(adminPort, "/admin/state")).object();
-    QList<bool> flags;
-    for (const QJsonValue entry :
-         state.value(QStringLiteral("orders")).toObject().value(QStringLiteral("entries")).toArray()) {
-        if (entry.toObject().value(QStringLiteral("orderId")).toInteger() == orderId)
-            flags << entry.toObject().value(QStringLiteral("isServed")).toBool();
-    }
-    return flags;
-}
 
 QString accessibleDescription(QQuickItem *item)
 {
@@ -85,28 +66,6 @@ private:
     QTemporaryDir m_dir;
     DemoServerProcess m_server;
 
-    // A staff device with its own hub link sends one line of `menuItem` for `tableId`.
-    qint64 sendOrderAsStaff(const MenuItem &menuItem, qint64 tableId, const QList<TableMaster> &tables)
-    {
-        signalr::HubConnection staff(QUrl(QStringLiteral("http://127.0.0.1:%1/core/vantro").arg(m_server.port)));
-        QCoro::waitFor(staff.start());
-        OrderMaster header = OrderMaster::blank();
-        header.mTableID = tableId;
-        OrderEntry line = OrderEntry::blank();
-        line.mMenuItemID = menuItem.mMenuItemID;
-        line.mMenuItemName = menuItem.mName;
-        line.mMenuItemPrice = menuItem.mPrice;
-        line.mQuantity = 2.0;
-        line.mOpenOrderTime = QDateTime::currentDateTime();
-        QList<OrderEntry> cart{line, line};
-        const sending::Payload payload =
-            sending::prepareSend(header, cart, {false, 2, 0.0, 0.0, tableId, tables, QDateTime::currentDateTime()});
-        const json::Value reply =
-            QCoro::waitFor(staff.invoke(QStringLiteral("sendOrder"), {payload.headerText, payload.linesText}));
-        QCoro::waitFor(staff.stop());
-        return reply.isInt() ? reply.toInt() : -1;
-    }
-
 private slots:
     void initTestCase()
     {
@@ -129,8 +88,8 @@ private slots:
         QCOMPARE(accessibleDescription(recallLast), QStringLiteral("nothing served on this device to recall"));
 
         const qint64 orderId =
-            sendOrderAsStaff(*demo::kitchenItem(viewer.store), *viewer.store.tableMasters().first().mTableMasterID,
-                             viewer.store.tableMasters());
+            demo::sendOrderAsStaff(m_server.port, *demo::kitchenItem(viewer.store),
+                                   *viewer.store.tableMasters().first().mTableMasterID, viewer.store.tableMasters(), 2);
         QVERIFY(orderId > 0);
         ChildViewer other;
         other.start(m_server.port, orderId);
@@ -153,7 +112,7 @@ private slots:
         QTRY_VERIFY((readyAll = viewer.item(QStringLiteral("readyAllButton"))) && readyAll->isVisible());
         QTest::qWait(300); // the dialog's opening transition
         viewer.click(readyAll);
-        QTRY_COMPARE_WITH_TIMEOUT(servedOnServer(m_server.adminPort, orderId), (QList<bool>{true, true}), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(demo::servedOnServer(m_server.adminPort, orderId), (QList<bool>{true, true}), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(other.last(), QStringLiteral("tile served"), 10000);
         QTRY_COMPARE(viewer.tileState(orderId), QStringLiteral("served"));
 
@@ -177,7 +136,8 @@ private slots:
         QQuickItem *snack = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((snack = viewer.item(QStringLiteral("snackBar"))) && snack->isVisible(), 10000);
         QCOMPARE(snack->property("text").toString(), QStringLiteral("%1: 2 entries waiting again").arg(table));
-        QTRY_COMPARE_WITH_TIMEOUT(servedOnServer(m_server.adminPort, orderId), (QList<bool>{false, false}), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(demo::servedOnServer(m_server.adminPort, orderId), (QList<bool>{false, false}),
+                                  10000);
         QTRY_COMPARE_WITH_TIMEOUT(viewer.tileState(orderId), QStringLiteral("waiting"), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(other.last(), QStringLiteral("tile waiting"), 10000);
         QCOMPARE(other.lines().filter(QStringLiteral("tile")),
