@@ -166,12 +166,12 @@ Page {
     SettingsDrawer {
         id: settings
         interactive: page.shown
-        onRowChosen: row => {
-            if (row === "Alcohol Ban Group")
+        onRowChosen: route => {
+            if (route === "banGroups")
                 banGroups.open()
-            else if (row === "Last Order Group")
+            else if (route === "kitchenGroups")
                 kitchenGroups.open()
-            else
+            else if (route === "assignedTables")
                 assignedTables.open()
         }
     }
