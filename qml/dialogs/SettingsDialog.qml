@@ -82,7 +82,7 @@ FlatDialog {
                     spacing: 0
                     // The kitchen viewer's ticket age limits above its printers.
                     KitchenBandsSetting {
-                        visible: Store.appType === 1
+                        visible: Store.appType === Tabivo.App_type.kitchenView
                         Layout.fillWidth: true
                     }
                     PrinterSettings {

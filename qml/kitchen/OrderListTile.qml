@@ -52,8 +52,7 @@ AbstractButton {
     property int rememberedTotal: -1
 
     readonly property bool drawer: variant === OrderListTile.TableMapDrawer
-    // 1: the kitchen viewer's application type.
-    readonly property bool kitchenViewer: Store.appType === 1
+    readonly property bool kitchenViewer: Store.appType === Tabivo.App_type.kitchenView
     readonly property bool showNested: hasWaiting && kitchenViewer && (drawer || !phone)
     // False while the tile is out of its view's sight: its times then stand still.
     property bool shown: true

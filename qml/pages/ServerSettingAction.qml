@@ -120,7 +120,7 @@ Page {
             }
             OptionSwitch { objectName: "hideTotalPrice"; text: "hide total price on kiosk"; checked: Store.hideTotalPrice; onToggled: Store.setHideTotalPrice(checked) }
             OptionSwitch { objectName: "useTakeAway"; text: "use takeaway order"; checked: Store.useTakeAway; onToggled: Store.setUseTakeAway(checked) }
-            OptionSwitch { objectName: "useOtherLanguage"; text: "use other language for staffs"; checked: Store.languageType !== 0; onToggled: Store.setUseOtherLanguage(checked) }
+            OptionSwitch { objectName: "useOtherLanguage"; text: "use other language for staffs"; checked: Store.languageType !== Tabivo.LanguageType.defaultName; onToggled: Store.setUseOtherLanguage(checked) }
             OptionSwitch { objectName: "showAllmenuGroup"; text: "show all menu group"; checked: Store.showAllmenuGroup; onToggled: Store.setShowAllmenuGroup(checked) }
             OptionSwitch { objectName: "showImageStaff"; text: "show menu image on staff order"; checked: Store.showImageStaff; onToggled: Store.setShowImageStaff(checked) }
             OptionSwitch { objectName: "showWarning"; text: "show alcohol warning"; checked: Store.showWarning; onToggled: Store.setShowWarning(checked) }

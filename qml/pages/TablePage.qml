@@ -11,14 +11,14 @@ import "../components"
 import "../tablemap"
 import "../link"
 import "../components/Icons.js" as Icons
+import "../tablemap/TableIds.js" as TableIds
 
 Page {
     id: page
     objectName: "TablePage"
     property string pageKey
     property bool disposed: false
-    // 2: a staff device (App_type.staffOrder).
-    readonly property bool staff: Store.appType === 2
+    readonly property bool staff: Store.appType === Tabivo.App_type.staffOrder
     // The drawers open by a swipe only while this page is the one shown.
     readonly property bool shown: page.StackView.status === StackView.Active
 
@@ -140,7 +140,7 @@ Page {
             }
             TakeAwayGrid {
                 anchors.fill: parent
-                visible: gridArea.group === -100
+                visible: gridArea.group === TableIds.takeAway
                 onSlotTapped: slot => {
                     Store.openTakeAwaySlot(slot)
                     page.navigate("/takeAway")
@@ -152,7 +152,7 @@ Page {
             }
             TableMapGrid {
                 anchors.fill: parent
-                visible: !gridArea.loading && gridArea.group !== -100
+                visible: !gridArea.loading && gridArea.group !== TableIds.takeAway
                 onTableTapped: tableId => tapHandler.tapTable(tableId)
                 onTableHeld: tableId => tapHandler.longPressTable(tableId)
             }
@@ -166,12 +166,12 @@ Page {
     SettingsDrawer {
         id: settings
         interactive: page.shown
-        onRowChosen: row => {
-            if (row === "Alcohol Ban Group")
+        onRowChosen: route => {
+            if (route === "banGroups")
                 banGroups.open()
-            else if (row === "Last Order Group")
+            else if (route === "kitchenGroups")
                 kitchenGroups.open()
-            else
+            else if (route === "assignedTables")
                 assignedTables.open()
         }
     }

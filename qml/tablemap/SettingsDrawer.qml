@@ -17,26 +17,32 @@ Drawer {
     background: Rectangle { color: drawer.Material.dialogColor }
     width: Math.min(320, parent ? parent.width * 0.8 : 320)
     height: parent ? parent.height : 600
-    signal rowChosen(string row)
+    // The chosen row's route key; the texts stay as the system words them, so nothing matches on them.
+    signal rowChosen(string route)
 
     Column {
         anchors.fill: parent
         anchors.topMargin: 16
         Repeater {
-            model: ["Alcohol Ban Group", "Last Order Group", "Select Assigned Table"]
+            model: ListModel {
+                ListElement { route: "banGroups"; label: "Alcohol Ban Group" }
+                ListElement { route: "kitchenGroups"; label: "Last Order Group" }
+                ListElement { route: "assignedTables"; label: "Select Assigned Table" }
+            }
             delegate: ItemDelegate {
                 id: row
-                required property string modelData
-                objectName: "settingsRow_" + modelData
+                required property string route
+                required property string label
+                objectName: "settingsRow_" + label
                 width: drawer.width
                 height: 56
-                text: modelData
+                text: label
                 Accessible.name: text
                 font.capitalization: Font.MixedCase
                 Accessible.onPressAction: clicked()
                 onClicked: {
                     drawer.close()
-                    drawer.rowChosen(row.modelData)
+                    drawer.rowChosen(row.route)
                 }
             }
         }
