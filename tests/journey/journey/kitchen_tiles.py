@@ -1,10 +1,13 @@
 """Every tile of the kitchen viewer's grid, read as a cook finds them: the grid makes tiles only
 for the rows in sight (and a few beyond), so when they run past the window's edge it is turned
 with the mouse wheel, about a row at a time, from its top to its end, and back to the top after.
-The wheel goes through the accessibility registry's synthesized mouse, like any assistive tool's."""
+The wheel goes through the accessibility registry's synthesized mouse, like any assistive tool's.
+The devices share one virtual screen, their windows stacked at the same place: the kitchen's is
+brought to the front first, as the cook would have their own screen before them."""
 import time
 
 import pyatspi
+from Xlib import X, display as xdisplay
 
 from . import tree
 from .waiting import TIME_SCALE
@@ -70,6 +73,24 @@ def _settled(kitchen):
         before = now
 
 
+def _bring_to_front(kitchen):
+    """Raises the kitchen process's top-level windows over the other devices' on the display."""
+    screen_display = xdisplay.Display(kitchen.desktop_env["DISPLAY"])
+    try:
+        pid_atom = screen_display.intern_atom("_NET_WM_PID")
+        raised = 0
+        for window in screen_display.screen().root.query_tree().children:
+            pid = window.get_full_property(pid_atom, X.AnyPropertyType)
+            if pid is not None and pid.value and pid.value[0] == kitchen.process.pid:
+                window.raise_window()
+                raised += 1
+        screen_display.sync()
+    finally:
+        screen_display.close()
+    if not raised:
+        raise AssertionError("the kitchen viewer has no window on the display to bring to the front")
+
+
 def _turn(point, down, notches):
     button = "b5c" if down else "b4c"
     for _ in range(notches):
@@ -105,6 +126,7 @@ def every_tile(kitchen):
     window = _window_box(kitchen)
     if not _runs_past(tiles, window):
         return [(name, description) for _, name, description, _ in tiles.values()]
+    _bring_to_front(kitchen)
     # From the top down to the end, then back up where the cook left it.
     tiles = _turn_to_end(kitchen, tiles, window, down=False)
     seen = {path: (name, description) for path, (_, name, description, _) in tiles.items()}
