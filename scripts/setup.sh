@@ -17,6 +17,8 @@ packages=(
   dbus
   # the journeys: a virtual display, the accessibility bus and its Python client
   xvfb at-spi2-core python3-pyatspi
+  # the fault journey brings the kitchen's window to the front to turn its grid
+  python3-xlib
 )
 
 missing=()

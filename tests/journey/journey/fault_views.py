@@ -5,7 +5,7 @@ Each comparison returns a list of differences in words, empty when the two agree
 import collections
 import re
 
-from . import tree
+from . import kitchen_tiles, tree
 
 KIOSK_TABLE_ID = 5
 TABLE_CELL = re.compile(r"table (\S+)$")
@@ -66,7 +66,7 @@ def staff_map_differences(staff, state):
 def kitchen_differences(kitchen, state):
     """The kitchen viewer's tiles ("table: T3", "n/m waiting") against the server's open orders
     that still wait for the kitchen (every dish of the demo menu goes to printers 1 to 6, which
-    the viewer follows)."""
+    the viewer follows). Tiles past the window's edge are scrolled into sight to be read."""
     names = table_names(state)
     expected = collections.Counter()
     for order in open_orders(state):
@@ -75,13 +75,10 @@ def kitchen_differences(kitchen, state):
         if waiting:
             expected[(names.get(order.get("tableId"), "?"), waiting, total)] += 1
     shown = collections.Counter()
-    for node in tree.walk(kitchen.app, role="push button"):
-        name = node.name or ""
-        if tree.role_name(node) != "push button" or not name.startswith("table: "):
-            continue
-        counts = TILE_COUNTS.search(node.description or "")
+    for name, description in kitchen_tiles.every_tile(kitchen):
+        counts = TILE_COUNTS.search(description)
         if counts:
-            shown[(name[len("table: "):], int(counts.group(1)), int(counts.group(2)))] += 1
+            shown[(name[len(kitchen_tiles.TILE_PREFIX):], int(counts.group(1)), int(counts.group(2)))] += 1
     return _counter_differences("kitchen tile (table, waiting, total)", shown, expected)
 
 
