@@ -85,14 +85,7 @@ void TableGridModel::setClock(SecondClock *clock)
 
 void TableGridModel::hold(bool wanted)
 {
-    wanted = wanted && m_clock;
-    if (wanted == m_holding)
-        return;
-    m_holding = wanted;
-    if (wanted)
-        m_clock->acquire();
-    else
-        m_clock->release();
+    SecondClock::hold(m_clock, m_holding, wanted);
 }
 
 tablemap::AttentionLimits TableGridModel::attentionLimits() const

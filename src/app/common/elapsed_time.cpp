@@ -47,16 +47,7 @@ void ElapsedTime::setActive(bool active)
 
 void ElapsedTime::hold(bool wanted)
 {
-    wanted = wanted && m_clock;
-    if (wanted == m_holding)
-        return;
-    m_holding = wanted;
-    if (!m_clock)
-        return;
-    if (wanted)
-        m_clock->acquire();
-    else
-        m_clock->release();
+    SecondClock::hold(m_clock, m_holding, wanted);
 }
 
 void ElapsedTime::update()

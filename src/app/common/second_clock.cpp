@@ -39,6 +39,21 @@ void SecondClock::release()
     updateRunning();
 }
 
+void SecondClock::hold(SecondClock *clock, bool &holding, bool wanted)
+{
+    wanted = wanted && clock;
+    if (wanted == holding)
+        return;
+    holding = wanted;
+    // A clock gone meanwhile holds nobody any more.
+    if (!clock)
+        return;
+    if (wanted)
+        clock->acquire();
+    else
+        clock->release();
+}
+
 QString SecondClock::elapsedSince(const QDateTime &from, const QDateTime &now) const
 {
     return getDifftime(from.isValid() ? DateTime(from) : DateTime(), now);

@@ -34,6 +34,9 @@ public:
     Q_INVOKABLE QDateTime currentTime() const;
     Q_INVOKABLE void acquire();
     Q_INVOKABLE void release();
+    // For a holder that keeps whether it holds `clock` in `holding`: takes or gives back its one
+    // hold as `wanted` says (nothing without a clock, nothing twice).
+    static void hold(SecondClock *clock, bool &holding, bool wanted);
     // The elapsed time from `from` to `now` as "hh:mm:ss" (hours wrap at 60, as elsewhere).
     Q_INVOKABLE QString elapsedSince(const QDateTime &from, const QDateTime &now) const;
 

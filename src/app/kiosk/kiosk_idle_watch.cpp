@@ -163,16 +163,7 @@ void KioskIdleWatch::setRemaining(int remaining)
 
 void KioskIdleWatch::hold(bool wanted)
 {
-    wanted = wanted && m_clock;
-    if (wanted == m_holding)
-        return;
-    m_holding = wanted;
-    if (!m_clock)
-        return;
-    if (wanted)
-        m_clock->acquire();
-    else
-        m_clock->release();
+    SecondClock::hold(m_clock, m_holding, wanted);
 }
 
 void KioskIdleWatch::update()

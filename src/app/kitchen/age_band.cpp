@@ -90,16 +90,7 @@ void AgeBand::setOverdueMinutes(int minutes)
 
 void AgeBand::hold(bool wanted)
 {
-    wanted = wanted && m_clock;
-    if (wanted == m_holding)
-        return;
-    m_holding = wanted;
-    if (!m_clock)
-        return;
-    if (wanted)
-        m_clock->acquire();
-    else
-        m_clock->release();
+    SecondClock::hold(m_clock, m_holding, wanted);
 }
 
 void AgeBand::update()
