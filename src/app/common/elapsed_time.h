@@ -5,34 +5,19 @@
 // Exposed to QML as `ElapsedTime`.
 #pragma once
 
-#include "second_clock.h"
-
-#include <QDateTime>
-#include <QObject>
-#include <QPointer>
+#include "clock_follower.h"
 
 namespace tabivo {
 
-class ElapsedTime : public QObject
+class ElapsedTime : public ClockFollower
 {
     Q_OBJECT
-    Q_PROPERTY(tabivo::SecondClock *clock READ clock WRITE setClock NOTIFY clockChanged)
-    // The start (invalid reads as the records' default time).
-    Q_PROPERTY(QDateTime from READ from WRITE setFrom NOTIFY fromChanged)
-    Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
     Q_PROPERTY(QString text READ text NOTIFY textChanged)
     // Whole seconds from the start to the clock's time, as of the last update.
     Q_PROPERTY(double seconds READ seconds NOTIFY textChanged)
 public:
-    using QObject::QObject;
-    ~ElapsedTime() override;
+    using ClockFollower::ClockFollower;
 
-    SecondClock *clock() const { return m_clock; }
-    void setClock(SecondClock *clock);
-    QDateTime from() const { return m_from; }
-    void setFrom(const QDateTime &from);
-    bool active() const { return m_active; }
-    void setActive(bool active);
     QString text() const { return m_text; }
     double seconds() const
     {
@@ -41,21 +26,13 @@ public:
     }
 
 signals:
-    void clockChanged();
-    void fromChanged();
-    void activeChanged();
     void textChanged();
 
-private:
-    void hold(bool wanted);
-    void update();
+protected:
+    void followClock() override;
 
-    QPointer<SecondClock> m_clock;
-    QDateTime m_from;
-    qint64 m_fromMicros = 0;
+private:
     qint64 m_elapsedMicros = 0;
-    bool m_active = false;
-    bool m_holding = false;
     QString m_text;
 };
 

@@ -5,21 +5,14 @@
 // the clock is not held. Exposed to QML as `AgeBand`.
 #pragma once
 
-#include "second_clock.h"
-
-#include <QDateTime>
-#include <QObject>
-#include <QPointer>
+#include "clock_follower.h"
 
 namespace tabivo::kitchen {
 
-class AgeBand : public QObject
+// `from` is the opening time.
+class AgeBand : public ClockFollower
 {
     Q_OBJECT
-    Q_PROPERTY(tabivo::SecondClock *clock READ clock WRITE setClock NOTIFY clockChanged)
-    // The opening time (invalid reads as the records' default time, which is long past).
-    Q_PROPERTY(QDateTime from READ from WRITE setFrom NOTIFY fromChanged)
-    Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
     Q_PROPERTY(int lateMinutes READ lateMinutes WRITE setLateMinutes NOTIFY limitsChanged)
     Q_PROPERTY(int overdueMinutes READ overdueMinutes WRITE setOverdueMinutes NOTIFY limitsChanged)
     Q_PROPERTY(Band band READ band NOTIFY bandChanged)
@@ -29,15 +22,8 @@ public:
     enum Band { OnTime, GettingLate, Late };
     Q_ENUM(Band)
 
-    using QObject::QObject;
-    ~AgeBand() override;
+    using ClockFollower::ClockFollower;
 
-    SecondClock *clock() const { return m_clock; }
-    void setClock(SecondClock *clock);
-    QDateTime from() const { return m_from; }
-    void setFrom(const QDateTime &from);
-    bool active() const { return m_active; }
-    void setActive(bool active);
     int lateMinutes() const { return m_lateMinutes; }
     void setLateMinutes(int minutes);
     int overdueMinutes() const { return m_overdueMinutes; }
@@ -51,21 +37,13 @@ public:
     static QString bandText(Band band);
 
 signals:
-    void clockChanged();
-    void fromChanged();
-    void activeChanged();
     void limitsChanged();
     void bandChanged();
 
-private:
-    void hold(bool wanted);
-    void update();
+protected:
+    void followClock() override;
 
-    QPointer<SecondClock> m_clock;
-    QDateTime m_from;
-    qint64 m_fromMicros = 0;
-    bool m_active = false;
-    bool m_holding = false;
+private:
     int m_lateMinutes = 10;
     int m_overdueMinutes = 20;
     Band m_band = OnTime;
