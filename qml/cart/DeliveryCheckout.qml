@@ -8,6 +8,7 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Tabivo.Core
 import "../components"
+import "../AppTheme.js" as AppTheme
 
 Item {
     id: checkout
@@ -58,8 +59,8 @@ Item {
                     text: modelData
                     font.capitalization: Font.MixedCase
                     // A light key in either theme: its text stays dark on it.
-                    Material.foreground: "#212121"
-                    background: Rectangle { radius: 4; color: "#EEEEEE"; border.color: "#BDBDBD" }
+                    Material.foreground: AppTheme.inkOnLight
+                    background: Rectangle { radius: 4; color: AppTheme.lightKey; border.color: AppTheme.divider }
                     Accessible.name: modelData
                     Accessible.onPressAction: clicked()
                     onClicked: {

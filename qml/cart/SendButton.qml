@@ -10,6 +10,7 @@ import QtQuick.Layouts
 import QtQuick.Controls.impl
 import Tabivo.Core
 import "../components/Icons.js" as Icons
+import "../AppTheme.js" as AppTheme
 
 AbstractButton {
     id: button
@@ -60,7 +61,7 @@ AbstractButton {
                 height: 28
                 radius: 14
                 // A deep red: white digits on pure red fall short of a readable contrast.
-                color: "#C62828"
+                color: AppTheme.dangerDeep
                 Label {
                     id: badgeText
                     objectName: "sendBadgeText"

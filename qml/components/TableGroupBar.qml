@@ -5,6 +5,7 @@ import QtQuick
 import QtQuick.Controls
 import Tabivo.Core
 import "Clip.js" as Clip
+import "../AppTheme.js" as AppTheme
 
 ListView {
     id: bar
@@ -37,9 +38,9 @@ ListView {
             font.pixelSize: tab.selected ? 22 : 18
             verticalAlignment: Text.AlignVCenter
         }
-        background: ButtonCategoryDecoration { decorationColor: "#FFC107"; selected: tab.selected }
+        background: ButtonCategoryDecoration { decorationColor: AppTheme.groupTabMark; selected: tab.selected }
         onClicked: Store.selectTableGroup(mTableGroupID)
     }
     // The white text needs the dark bar behind it.
-    Rectangle { z: -1; anchors.fill: parent; color: "#37474F" }
+    Rectangle { z: -1; anchors.fill: parent; color: AppTheme.groupBar }
 }

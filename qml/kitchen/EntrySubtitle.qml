@@ -5,6 +5,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import "../common"
+import "../AppTheme.js" as AppTheme
 
 Item {
     id: subtitle
@@ -17,7 +18,7 @@ Item {
     property bool shown: true
     property color textColor: "black"
     // The time's own colour: red, unless the card itself is red.
-    property color timeColor: "#D32F2F"
+    property color timeColor: AppTheme.danger
     readonly property int fontSize: phone ? 18 : 24
 
     implicitHeight: byOrder ? elapsedOnly.implicitHeight : spread.implicitHeight

@@ -5,6 +5,7 @@ import QtQuick
 import QtQuick.Controls
 import Tabivo.Core
 import "../components"
+import "../AppTheme.js" as AppTheme
 
 Rectangle {
     id: banner
@@ -13,7 +14,7 @@ Rectangle {
     property bool large: true
 
     visible: health.longOffline
-    color: "#B71C1C"
+    color: AppTheme.offlineBand
     implicitHeight: column.height + 2 * column.anchors.margins
     Accessible.role: Accessible.AlertMessage
     Accessible.name: title.text
@@ -54,12 +55,12 @@ Rectangle {
             // Drawn here: the style's own background does not show on the red band.
             background: Rectangle {
                 radius: 4
-                color: bannerButton.enabled ? "white" : "#EF9A9A"
+                color: bannerButton.enabled ? "white" : AppTheme.offlineButtonOff
             }
             contentItem: Label {
                 text: bannerButton.text
                 font: bannerButton.font
-                color: "#B71C1C"
+                color: AppTheme.offlineBand
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
             }

@@ -9,6 +9,7 @@ import QtQuick.Layouts
 import Tabivo.Core
 import "../components"
 import "../components/Icons.js" as Icons
+import "../AppTheme.js" as AppTheme
 
 FlatDialog {
     id: dialog
@@ -115,7 +116,7 @@ FlatDialog {
                 bottomPadding: 6
                 background: Rectangle {
                     radius: height / 2
-                    color: dialog.Material.theme === Material.Dark ? "#3A4A3A" : "#E3F2E3"
+                    color: AppTheme.of(dialog.Material.theme).chosenOption
                     border.color: "green"
                 }
             }

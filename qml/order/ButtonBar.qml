@@ -9,6 +9,7 @@ import Tabivo.Core
 import "../components"
 import "../link"
 import "../components/Icons.js" as Icons
+import "../AppTheme.js" as AppTheme
 
 RowLayout {
     id: bar
@@ -98,7 +99,7 @@ RowLayout {
             width: Math.max(18, badge.implicitWidth + 6)
             height: 18
             radius: 9
-            color: "#D32F2F" // a red dark enough for its small white figure (WCAG 4.5:1)
+            color: AppTheme.danger // a red dark enough for its small white figure (WCAG 4.5:1)
             Label {
                 id: badge
                 anchors.centerIn: parent

@@ -8,6 +8,7 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Tabivo.Core
 import "../components/Icons.js" as Icons
+import "../AppTheme.js" as AppTheme
 
 ColumnLayout {
     id: content
@@ -29,7 +30,7 @@ ColumnLayout {
     Rectangle {
         Layout.fillWidth: true
         Layout.preferredHeight: 160
-        color: content.Material.theme === Material.Dark ? "#37474F" : "#9575CD"
+        color: AppTheme.of(content.Material.theme).drawerHeader
         // Only the lower-left corner is rounded.
         radius: 40
         Rectangle { anchors { top: parent.top; left: parent.left; right: parent.right } height: 40; color: parent.color }
@@ -63,14 +64,14 @@ ColumnLayout {
         objectName: "callStaffRow"
         text: content.callStaffOn ? "Cancel Call Staff" : "Call Staff"
         iconName: "alarm"
-        iconColor: content.callStaffOn ? "red" : "#757575"
+        iconColor: content.callStaffOn ? "red" : AppTheme.muted
         onClicked: content.row(() => Store.callStaff(content.tableId, !content.callStaffOn, 0))
     }
     DrawerRow {
         objectName: "billRow"
         text: content.requestBillOn ? "Cancel bill request" : "Request bill"
         iconName: "receipt"
-        iconColor: content.requestBillOn ? "red" : "#757575"
+        iconColor: content.requestBillOn ? "red" : AppTheme.muted
         onClicked: content.row(() => Store.callStaff(content.tableId, !content.requestBillOn, 1))
     }
     DrawerRow {

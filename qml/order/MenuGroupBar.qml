@@ -5,6 +5,7 @@ import QtQuick
 import QtQuick.Controls
 import Tabivo.Core
 import "../components"
+import "../AppTheme.js" as AppTheme
 
 ListView {
     id: bar
@@ -28,7 +29,7 @@ ListView {
             Util.hapticResponse()
             Store.selectMenuGroup(model.mMenuGroupID)
         }
-        background: ButtonCategoryDecoration { decorationColor: "#B39DDB"; selected: tab.selected }
+        background: ButtonCategoryDecoration { decorationColor: AppTheme.menuGroupMark; selected: tab.selected }
         contentItem: Label {
             id: label
             text: tab.model.mName

@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import Tabivo.Core
 import "../components"
+import "../AppTheme.js" as AppTheme
 
 Flickable {
     id: area
@@ -34,7 +35,7 @@ Flickable {
                     Util.hapticResponse()
                     Store.selectMenuGroup(model.mMenuGroupID)
                 }
-                background: ButtonCategoryDecoration { decorationColor: "#B39DDB"; selected: chip.selected }
+                background: ButtonCategoryDecoration { decorationColor: AppTheme.menuGroupMark; selected: chip.selected }
                 contentItem: Label {
                     id: label
                     text: chip.model.mName

@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Tabivo.Core
+import "../AppTheme.js" as AppTheme
 
 Item {
     id: panel
@@ -35,8 +36,8 @@ Item {
             background: Rectangle {
                 radius: 20
                 gradient: Gradient {
-                    GradientStop { position: 0.0; color: "#FFC107" }
-                    GradientStop { position: 1.0; color: "#4CAF50" }
+                    GradientStop { position: 0.0; color: AppTheme.readyFrom }
+                    GradientStop { position: 1.0; color: AppTheme.readyTo }
                 }
             }
             contentItem: Label {

@@ -14,6 +14,7 @@ import "../dialogs/MessageBoxes.js" as MessageBoxes
 import "MessageBars.js" as MessageBars
 import "ExitGesture.js" as ExitGesture
 import "../menu/MenuFlows.js" as MenuFlows
+import "../AppTheme.js" as AppTheme
 
 Page {
     id: page
@@ -25,7 +26,6 @@ Page {
     readonly property bool mobile: Screens.isMobileDevice(width, height)
     // A guest's screen never has the cart beside the menu, even on a staff tablet.
     readonly property bool posMode: !guestScreen && Screens.isPOSmode(Store.appType, width, height)
-    readonly property bool dark: Material.theme === Material.Dark
     readonly property bool waiting: !takeAway && kiosk && table.known && !table.opened
     readonly property bool showMenu: takeAway || (table.known && !waiting)
     // The application item above the page stack (untyped: reached by what it offers).
@@ -37,7 +37,7 @@ Page {
     onTableTagRequested: tableDialogs.askTableTag()
     onCustomerCountRequested: tableDialogs.askCustomerCount()
 
-    background: Rectangle { color: page.takeAway ? "#21BFBD" : (page.dark ? "#263238" : "#009688") }
+    background: Rectangle { color: page.takeAway ? AppTheme.takeAwayBackground : AppTheme.of(page.Material.theme).orderBackground }
     focus: true
 
     function showMessage(text, duration, actionText, action) {

@@ -6,6 +6,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import "../components"
 import "../components/Icons.js" as Icons
+import "../AppTheme.js" as AppTheme
 
 Page {
     id: page
@@ -24,7 +25,7 @@ Page {
 
     header: ToolBar {
         // The bar's white title and icon need a dark bar in either theme.
-        background: Rectangle { color: "#263238" }
+        background: Rectangle { color: AppTheme.appBar }
         RowLayout {
             anchors.fill: parent
             AppToolButton {

@@ -9,6 +9,7 @@ import "../components"
 import "../link"
 import "../components/Icons.js" as Icons
 import "../components/Clip.js" as Clip
+import "../AppTheme.js" as AppTheme
 
 Page {
     id: page
@@ -102,7 +103,7 @@ Page {
             icon.width: 60
             icon.height: 60
             // Green while connected, dark grey while not.
-            readonly property color powerColor: Store.isConnected ? "green" : "#616161"
+            readonly property color powerColor: Store.isConnected ? "green" : AppTheme.powerOff
             icon.color: powerColor
             onClicked: page.powerAction()
         }
@@ -135,7 +136,7 @@ Page {
         icon.width: 28
         icon.height: 28
         connectedColor: "green"
-        offlineColor: "#C62828"
+        offlineColor: AppTheme.dangerDeep
     }
 
     Label {

@@ -12,6 +12,7 @@ import "../tablemap"
 import "../link"
 import "../components/Icons.js" as Icons
 import "../tablemap/TableIds.js" as TableIds
+import "../AppTheme.js" as AppTheme
 
 Page {
     id: page
@@ -68,7 +69,7 @@ Page {
     header: ToolBar {
         objectName: "tableMapBar"
         // The bar's white title and icons need a dark bar in either theme.
-        background: Rectangle { color: "#263238" }
+        background: Rectangle { color: AppTheme.appBar }
         RowLayout {
             anchors.fill: parent
             AppToolButton {
@@ -126,7 +127,7 @@ Page {
         anchors.fill: parent
         spacing: 0
         TableGroupBar { Layout.fillWidth: true }
-        Rectangle { Layout.fillWidth: true; height: 1; color: "#BDBDBD" }
+        Rectangle { Layout.fillWidth: true; height: 1; color: AppTheme.divider }
         Item {
             id: gridArea
             Layout.fillWidth: true

@@ -9,6 +9,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.impl
 import "../components/Icons.js" as Icons
+import "../AppTheme.js" as AppTheme
 
 AbstractButton {
     id: cell
@@ -25,9 +26,9 @@ AbstractButton {
     property string attentionText
 
     readonly property color borderColour: ({ callStaff: "orange", requestBill: "red", opened: "green" })[border_]
-                                          || "#9E9E9E"
+                                          || AppTheme.outline
     // Deep enough for the white names on them to read.
-    readonly property color cardColour: moveSource ? "#C62828" : (opened ? "#2E7D32" : "#616161")
+    readonly property color cardColour: moveSource ? AppTheme.dangerDeep : (opened ? AppTheme.success : AppTheme.idleTable)
 
     Accessible.role: Accessible.Button
     Accessible.name: "table " + name
@@ -85,7 +86,7 @@ AbstractButton {
         width: 26
         height: 26
         radius: 13
-        color: cell.attention === "staffCall" ? "#E65100" : "#6A1B9A"
+        color: cell.attention === "staffCall" ? AppTheme.staffCall : AppTheme.waitingLong
         IconImage {
             anchors.centerIn: parent
             source: Icons.url(cell.attention === "staffCall" ? "bell" : "timer")
