@@ -14,6 +14,13 @@
 .pragma library
 .import QtQuick.Controls.Material as Style
 
+// Text and marks on a fill of their own
+const onAccent = "white" // text and icons on a coloured fill: bars, badges, bands, cards
+const ink = "black" // text on a light tile or key of its own, and its default where none is given
+const onPicture = "white" // a name written over a dish's picture
+const onPictureOutline = "black" // the outline that keeps that name readable on a light picture
+const alarm = "red" // a flag or switch that is on (staff called, bill asked, move mode); offline
+
 // Alerts and states
 const danger = "#D32F2F" // new and waiting marks; a red badge under a white figure
 const dangerDeep = "#C62828" // red fills under white text; errors on a light dialog
@@ -34,6 +41,8 @@ const idleTable = "#616161" // a closed table's card on the table map
 const powerOff = "#616161" // the start page's power button while offline
 const pillFill = "#E0E0E0" // a rounded control's fill on a light dialog
 const lightKey = "#EEEEEE" // a light answer key in either theme
+const pressedOverlay = Qt.rgba(0.5, 0.5, 0.5, 0.2) // a table cell held down
+const chosenOverlay = Qt.rgba(0, 0.5, 0, 0.12) // a chosen modifier option
 
 // Bars and backgrounds
 const appBar = "#263238" // bars that carry a white title in either theme
@@ -41,6 +50,21 @@ const groupBar = "#37474F" // the table map's group tabs, white text
 const snackbar = "#323232" // transient message bars
 const messageArea = "#FFF8E1" // the ordering screen's message strip
 const takeAwayBackground = "#21BFBD" // the take-away page in either theme
+
+// Tables and choices
+const tableCallStaff = "orange" // a table's border while it calls staff
+const tableRequestBill = "red" // a table's border while it asks for the bill
+const tableOpened = "green" // an opened table's border
+const tableAssigned = "green" // a table assigned to this device, in settings
+const takeAwayEntries = "green" // a take-away slot with lines
+const alcoholMarked = "orange" // a menu group under the alcohol ban
+const chosen = "green" // a chosen option or count
+const confirmKey = "green" // the PIN dialog's OK key
+const connected = "green" // the link and sign-in marks while they hold
+const lineDelete = "red" // a cart line that can still be removed
+const lineLocked = "grey" // a sent cart line's lock
+const bestSellerMark = "red" // the best sellers tab's underline
+const offlineButton = "white" // the offline band's button while it can act
 
 // Marks and accents
 const groupTabMark = "#FFC107" // the chosen table group's underline

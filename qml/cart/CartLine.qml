@@ -83,7 +83,7 @@ Column {
             objectName: line.sent ? "lineLock" : "lineDelete"
             label: line.sent ? "sent, cannot be changed" : "delete " + line.title
             icon.source: Icons.url(line.sent ? "lock" : "delete")
-            icon.color: line.sent ? "grey" : "red"
+            icon.color: line.sent ? AppTheme.lineLocked : AppTheme.lineDelete
             // The lock only shows; it does nothing.
             onClicked: if (!line.sent) line.deleteRequested()
         }

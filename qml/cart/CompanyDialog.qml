@@ -59,7 +59,7 @@ FlatDialog {
                     font.pixelSize: 16
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
-                    color: "black"
+                    color: AppTheme.ink
                 }
                 background: Rectangle { radius: 4; color: company.named ? AppTheme.companyNamed : AppTheme.pillFill }
                 Accessible.name: modelData

@@ -46,12 +46,12 @@ AbstractButton {
                 source: Icons.url(button.busy || button.checking ? "speaker_phone" : "check")
                 sourceSize.width: 32
                 sourceSize.height: 32
-                color: "white"
+                color: AppTheme.onAccent
             }
             Label {
                 objectName: "sendCaption"
                 text: button.caption
-                color: "white"
+                color: AppTheme.onAccent
                 font.pixelSize: 22
                 font.bold: true
             }
@@ -67,7 +67,7 @@ AbstractButton {
                     objectName: "sendBadgeText"
                     anchors.centerIn: parent
                     text: button.count
-                    color: "white"
+                    color: AppTheme.onAccent
                     font.bold: true
                 }
             }

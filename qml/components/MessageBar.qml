@@ -30,7 +30,7 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; leftMargin: 16; rightMargin: 16 }
         verticalAlignment: Text.AlignVCenter
         horizontalAlignment: Text.AlignRight
-        color: "white"
+        color: AppTheme.onAccent
         wrapMode: Text.Wrap
         maximumLineCount: 3
         elide: Text.ElideRight

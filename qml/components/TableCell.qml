@@ -12,8 +12,8 @@ Rectangle {
     property string state_: "none"
     signal tapped()
 
-    readonly property color borderColour: ({ callStaff: "orange", requestBill: "red",
-                                              opened: "green", assigned: "green" })[state_] || AppTheme.outline
+    readonly property color borderColour: ({ callStaff: AppTheme.tableCallStaff, requestBill: AppTheme.tableRequestBill,
+                                              opened: AppTheme.tableOpened, assigned: AppTheme.tableAssigned })[state_] || AppTheme.outline
     radius: 5
     color: "transparent"
     border.width: state_ === "none" ? 1 : 2

@@ -33,7 +33,7 @@ ListView {
         contentItem: Label {
             text: Clip.line(tab.mName)
             elide: Text.ElideRight
-            color: "white"
+            color: AppTheme.onAccent
             opacity: tab.selected ? 1.0 : 0.7
             font.pixelSize: tab.selected ? 22 : 18
             verticalAlignment: Text.AlignVCenter

@@ -19,7 +19,7 @@ Rectangle {
 
     // Light text on green and red, dark text on amber: 4.5:1 or better on each.
     readonly property color fill: band === AgeBand.Late ? AppTheme.dangerDeep : (band === AgeBand.GettingLate ? AppTheme.warning : AppTheme.success)
-    readonly property color ink: band === AgeBand.GettingLate ? AppTheme.inkOnLight : "white"
+    readonly property color ink: band === AgeBand.GettingLate ? AppTheme.inkOnLight : AppTheme.onAccent
 
     objectName: "ageMark"
     implicitWidth: row.implicitWidth + 12

@@ -16,7 +16,7 @@ Item {
     property date openTime
     // False while the line is out of its list's sight: its time then stands still.
     property bool shown: true
-    property color textColor: "black"
+    property color textColor: AppTheme.ink
     // The time's own colour: red, unless the card itself is red.
     property color timeColor: AppTheme.danger
     readonly property int fontSize: phone ? 18 : 24

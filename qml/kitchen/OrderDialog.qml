@@ -80,7 +80,7 @@ FlatDialog {
             font.pixelSize: dialog.drawer ? 20 : 25
             Layout.preferredWidth: dialog.drawer ? 150 : (dialog.phone ? 140 : 200)
             Layout.preferredHeight: dialog.drawer ? 50 : 70
-            Material.foreground: "white"
+            Material.foreground: AppTheme.onAccent
             // Drawn here: the style's raised background vanishes under the software renderer.
             background: Rectangle {
                 radius: 4

@@ -38,7 +38,7 @@ SwipeDelegate {
     readonly property int ageBand: age.band
 
     readonly property color cardColor: voided ? AppTheme.dangerDeep : AppTheme.of(row.Material.theme).entryCard
-    readonly property color textColor: voided ? "white" : Material.foreground
+    readonly property color textColor: voided ? AppTheme.onAccent : Material.foreground
     readonly property string stateText: voided ? "canceled" : (served ? "served" : (seen ? "seen" : "new"))
 
     objectName: "entryRow_" + entryId
@@ -82,7 +82,7 @@ SwipeDelegate {
             anchors.rightMargin: 16
             anchors.verticalCenter: parent.verticalCenter
             text: row.served ? "wait" : "served"
-            color: "white"
+            color: AppTheme.onAccent
             font.bold: true
         }
     }
@@ -108,7 +108,7 @@ SwipeDelegate {
                         served: row.served
                         seen: row.seen
                         textColor: row.textColor
-                        newColor: row.voided ? "white" : AppTheme.danger
+                        newColor: row.voided ? AppTheme.onAccent : AppTheme.danger
                     }
                     Label {
                         objectName: "entryName"
@@ -138,7 +138,7 @@ SwipeDelegate {
                     shown: row.shown
                     textColor: row.textColor
                     // Red dark enough on the light grey card, light enough on the dark one (4.5:1).
-                    timeColor: row.voided ? "white" : AppTheme.of(row.Material.theme).dangerText
+                    timeColor: row.voided ? AppTheme.onAccent : AppTheme.of(row.Material.theme).dangerText
                 }
             }
             Rectangle {
@@ -150,7 +150,7 @@ SwipeDelegate {
                 Label {
                     anchors.centerIn: parent
                     text: row.quantity
-                    color: "white"
+                    color: AppTheme.onAccent
                     font.bold: true
                 }
             }

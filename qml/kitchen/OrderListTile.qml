@@ -184,7 +184,7 @@ AbstractButton {
                     objectName: "tileBadge"
                     anchors.centerIn: parent
                     text: tile.waitingCount + "/" + tile.total
-                    color: "white"
+                    color: AppTheme.onAccent
                     font.pixelSize: 22
                     font.bold: true
                 }

@@ -9,7 +9,7 @@ import "../AppTheme.js" as AppTheme
 IconImage {
     property bool served
     property bool seen
-    property color textColor: "black"
+    property color textColor: AppTheme.ink
     // The red of a new entry; white where the card itself is red.
     property color newColor: AppTheme.danger
 

@@ -29,7 +29,7 @@ Rectangle {
             id: title
             width: column.width
             text: "No connection to the POS server"
-            color: "white"
+            color: AppTheme.onAccent
             font.pixelSize: banner.large ? 40 : 26
             font.bold: true
             wrapMode: Text.Wrap
@@ -39,7 +39,7 @@ Rectangle {
             objectName: "offlineLine"
             width: column.width
             text: banner.health.description
-            color: "white"
+            color: AppTheme.onAccent
             font.pixelSize: banner.large ? 26 : 18
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
@@ -55,7 +55,7 @@ Rectangle {
             // Drawn here: the style's own background does not show on the red band.
             background: Rectangle {
                 radius: 4
-                color: bannerButton.enabled ? "white" : AppTheme.offlineButtonOff
+                color: bannerButton.enabled ? AppTheme.offlineButton : AppTheme.offlineButtonOff
             }
             contentItem: Label {
                 text: bannerButton.text

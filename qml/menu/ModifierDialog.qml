@@ -66,9 +66,9 @@ FlatDialog {
             background: ButtonDecoration {
                 anchors.fill: parent
                 anchors.margins: 4
-                decorationColor: "green"
+                decorationColor: AppTheme.chosen
                 selected: option.selected
-                color: option.selected ? Qt.rgba(0, 0.5, 0, 0.12) : "transparent"
+                color: option.selected ? AppTheme.chosenOverlay : "transparent"
             }
             contentItem: Label {
                 text: option.label
@@ -117,7 +117,7 @@ FlatDialog {
                 background: Rectangle {
                     radius: height / 2
                     color: AppTheme.of(dialog.Material.theme).chosenOption
-                    border.color: "green"
+                    border.color: AppTheme.chosen
                 }
             }
         }

@@ -32,7 +32,7 @@ RowLayout {
         Layout.fillHeight: true
         label: bar.kiosk ? "Open navigation menu" : "exit table"
         icon.source: Icons.url(bar.kiosk ? "menu" : "exit")
-        icon.color: "white"
+        icon.color: AppTheme.onAccent
         icon.width: bar.kiosk ? 24 : 35
         icon.height: bar.kiosk ? 24 : 35
         onClicked: {
@@ -47,14 +47,14 @@ RowLayout {
         visible: Store.appType === Tabivo.App_type.staffOrder
         label: "table tag"
         icon.source: Icons.url(Store.useDelivery ? "scooter" : "notes")
-        icon.color: "white"
+        icon.color: AppTheme.onAccent
         onClicked: bar.tagPressed()
     }
     Item { Layout.fillWidth: true; visible: tagButton.visible }
     Label {
         objectName: "tableNameText"
         text: "table: " + bar.tableName
-        color: "white"
+        color: AppTheme.onAccent
         font.pixelSize: 16
     }
     Item { Layout.fillWidth: true; visible: countButton.visible }
@@ -66,8 +66,8 @@ RowLayout {
         text: bar.customerCount
         display: AbstractButton.TextBesideIcon
         icon.source: Icons.url("people")
-        icon.color: "white"
-        palette.buttonText: "white"
+        icon.color: AppTheme.onAccent
+        palette.buttonText: AppTheme.onAccent
         onClicked: bar.customerCountPressed()
     }
     Item { Layout.fillWidth: true }
@@ -84,7 +84,7 @@ RowLayout {
         Layout.fillHeight: true
         label: "cart, " + Store.getNewOrderCount + " items"
         icon.source: Icons.url("cart")
-        icon.color: "white"
+        icon.color: AppTheme.onAccent
         icon.width: 40
         icon.height: 40
         onClicked: {
@@ -104,7 +104,7 @@ RowLayout {
                 id: badge
                 anchors.centerIn: parent
                 text: Store.getNewOrderCount
-                color: "white"
+                color: AppTheme.onAccent
                 font.pixelSize: 11
                 font.bold: true
             }

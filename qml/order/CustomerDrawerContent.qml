@@ -41,7 +41,7 @@ ColumnLayout {
             Label {
                 Layout.fillWidth: true
                 text: "Welcome"
-                color: "white"
+                color: AppTheme.onAccent
                 font.pixelSize: 25
                 maximumLineCount: 2
                 horizontalAlignment: Text.AlignHCenter
@@ -55,7 +55,7 @@ ColumnLayout {
                 Accessible.role: Accessible.StaticText
                 Accessible.name: Store.storeName
                 onDoubleClicked: content.storeNameDoubleTapped()
-                contentItem: Label { id: nameLabel; text: Store.storeName; color: "white"; font.pixelSize: 25 }
+                contentItem: Label { id: nameLabel; text: Store.storeName; color: AppTheme.onAccent; font.pixelSize: 25 }
                 background: Item {}
             }
         }
@@ -64,14 +64,14 @@ ColumnLayout {
         objectName: "callStaffRow"
         text: content.callStaffOn ? "Cancel Call Staff" : "Call Staff"
         iconName: "alarm"
-        iconColor: content.callStaffOn ? "red" : AppTheme.muted
+        iconColor: content.callStaffOn ? AppTheme.alarm : AppTheme.muted
         onClicked: content.row(() => Store.callStaff(content.tableId, !content.callStaffOn, 0))
     }
     DrawerRow {
         objectName: "billRow"
         text: content.requestBillOn ? "Cancel bill request" : "Request bill"
         iconName: "receipt"
-        iconColor: content.requestBillOn ? "red" : AppTheme.muted
+        iconColor: content.requestBillOn ? AppTheme.alarm : AppTheme.muted
         onClicked: content.row(() => Store.callStaff(content.tableId, !content.requestBillOn, 1))
     }
     DrawerRow {

@@ -33,7 +33,7 @@ ListView {
         contentItem: Label {
             id: label
             text: tab.model.mName
-            color: "white"
+            color: AppTheme.onAccent
             opacity: tab.selected ? 1 : 0.7
             font.bold: tab.selected
             font.pixelSize: tab.selected ? 27 : 20

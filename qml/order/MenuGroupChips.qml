@@ -39,7 +39,7 @@ Flickable {
                 contentItem: Label {
                     id: label
                     text: chip.model.mName
-                    color: "white"
+                    color: AppTheme.onAccent
                     elide: Text.ElideRight
                     font.bold: chip.selected
                     font.pixelSize: area.mobile ? (chip.selected ? 16 : 13) : (chip.selected ? 25 : 20)

@@ -61,7 +61,7 @@ Item {
                 contentItem: Label {
                     text: agree.shownText
                     font: agree.font
-                    color: "white"
+                    color: AppTheme.onAccent
                     wrapMode: Text.Wrap
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter

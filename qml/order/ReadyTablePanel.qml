@@ -20,7 +20,7 @@ Item {
             objectName: "readyStoreName"
             anchors.horizontalCenter: parent.horizontalCenter
             text: Store.storeName
-            color: "white"
+            color: AppTheme.onAccent
             font.pixelSize: 25
         }
         AbstractButton {
@@ -42,7 +42,7 @@ Item {
             }
             contentItem: Label {
                 text: "Table: " + panel.tableName
-                color: "white"
+                color: AppTheme.onAccent
                 font.pixelSize: 22
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter

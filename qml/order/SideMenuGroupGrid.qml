@@ -38,11 +38,11 @@ GridView {
             radius: 6
             color: grid.argb(card.model.mButtonColor, AppTheme.menuGroupButton)
             border.width: Store.selectMenuGroupId === card.model.mMenuGroupID ? 3 : 0
-            border.color: "white"
+            border.color: AppTheme.onAccent
         }
         contentItem: Label {
             text: card.model.mName
-            color: grid.argb(card.model.mFontColor, "white")
+            color: grid.argb(card.model.mFontColor, AppTheme.onAccent)
             wrapMode: Text.Wrap
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignHCenter

@@ -50,7 +50,7 @@ Rectangle {
             objectName: "snackBarText"
             Layout.fillWidth: true
             text: bar.text
-            color: "white"
+            color: AppTheme.onAccent
             wrapMode: Text.Wrap
         }
         AppButton {

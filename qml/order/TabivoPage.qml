@@ -211,7 +211,7 @@ Page {
             closeLabel: "close " + name
             // The customer menu's coloured header has room for the button.
             overContent: page.guestScreen
-            closeColor: page.guestScreen ? "white" : Material.foreground
+            closeColor: page.guestScreen ? AppTheme.onAccent : Material.foreground
             onCloseRequested: leftDrawer.close()
             Repeater {
                 model: leftDrawer.visible && !page.guestScreen ? 1 : 0

@@ -32,7 +32,7 @@ Page {
                 objectName: "backButton"
                 label: "back"
                 icon.source: Icons.url("arrow_back")
-                icon.color: "white"
+                icon.color: AppTheme.onAccent
                 visible: page.StackView.view && page.StackView.view.depth > 1
                 onClicked: page.back()
             }
@@ -40,7 +40,7 @@ Page {
                 Layout.fillWidth: true
                 Layout.leftMargin: 12
                 text: page.title
-                color: "white"
+                color: AppTheme.onAccent
                 font.pixelSize: 20
                 elide: Text.ElideRight
             }

@@ -103,7 +103,7 @@ Page {
             icon.width: 60
             icon.height: 60
             // Green while connected, dark grey while not.
-            readonly property color powerColor: Store.isConnected ? "green" : AppTheme.powerOff
+            readonly property color powerColor: Store.isConnected ? AppTheme.connected : AppTheme.powerOff
             icon.color: powerColor
             onClicked: page.powerAction()
         }
@@ -116,7 +116,7 @@ Page {
             icon.source: Icons.url(Store.isVerifiedUser ? "verified_user" : "account_box")
             icon.width: 24
             icon.height: 24
-            icon.color: Store.isVerifiedUser ? "green" : page.palette.buttonText
+            icon.color: Store.isVerifiedUser ? AppTheme.connected : page.palette.buttonText
             onClicked: page.showSelectAccount()
         }
         Label {
@@ -135,7 +135,7 @@ Page {
         anchors { right: parent.right; top: parent.top; margins: 8 }
         icon.width: 28
         icon.height: 28
-        connectedColor: "green"
+        connectedColor: AppTheme.connected
         offlineColor: AppTheme.dangerDeep
     }
 

@@ -91,7 +91,7 @@ Page {
                     label: Store.isConnected ? "connected" : "not connected"
                     enabled: false
                     icon.source: Icons.url(Store.isConnected ? "wifi" : "wifi_off")
-                    icon.color: Store.isConnected ? "green" : AppTheme.dangerDeep
+                    icon.color: Store.isConnected ? AppTheme.connected : AppTheme.dangerDeep
                 }
                 // The address form: a row whose title stands before its mark (a plain switch drew
                 // its title across the mark put at its end). Beside the field on a tablet; on a

@@ -76,7 +76,7 @@ Page {
                 objectName: Store.bShowOrderChange && page.staff ? "orderChangeButton" : "backButton"
                 label: Store.bShowOrderChange && page.staff ? "orders changed" : "back"
                 icon.source: Icons.url(Store.bShowOrderChange && page.staff ? "notifications" : "arrow_back")
-                icon.color: Store.bShowOrderChange && page.staff ? "red" : "white"
+                icon.color: Store.bShowOrderChange && page.staff ? AppTheme.alarm : AppTheme.onAccent
                 onClicked: {
                     if (Store.bShowOrderChange && page.staff) {
                         Store.switchShowAlert()
@@ -90,7 +90,7 @@ Page {
                 objectName: "tableMapTitle"
                 Layout.fillWidth: true
                 text: Store.isTableMove ? "table moving..." : "tables"
-                color: "white"
+                color: AppTheme.onAccent
                 font.pixelSize: 20
                 elide: Text.ElideRight
             }
@@ -98,14 +98,14 @@ Page {
                 objectName: "lastOrderButton"
                 label: "last order"
                 icon.source: Icons.url("warning")
-                icon.color: "white"
+                icon.color: AppTheme.onAccent
                 onClicked: lastOrder.ask()
             }
             AppToolButton {
                 objectName: "moveButton"
                 label: Store.isTableMove ? "move table, on" : "move table"
                 icon.source: Icons.url("swap_horiz")
-                icon.color: Store.isTableMove ? "red" : "white"
+                icon.color: Store.isTableMove ? AppTheme.alarm : AppTheme.onAccent
                 onClicked: tapHandler.switchMoveMode()
             }
             LinkIndicator {
@@ -117,7 +117,7 @@ Page {
                 objectName: "settingsDrawerButton"
                 label: "table map settings"
                 icon.source: Icons.url("menu")
-                icon.color: "white"
+                icon.color: AppTheme.onAccent
                 onClicked: settings.open()
             }
         }

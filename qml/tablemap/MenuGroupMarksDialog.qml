@@ -50,13 +50,13 @@ FlatDialog {
                 Accessible.onPressAction: clicked()
                 background: Rectangle {
                     radius: 6
-                    color: card.marked ? (dialog.alcohol ? "orange" : AppTheme.kitchenMarked) : AppTheme.unmarked
+                    color: card.marked ? (dialog.alcohol ? AppTheme.alcoholMarked : AppTheme.kitchenMarked) : AppTheme.unmarked
                 }
                 contentItem: Label {
                     text: card.mName
                     // The group's font colour, an ARGB number; black without one.
                     color: typeof card.mFontColor === "number"
-                           ? "#" + (card.mFontColor >>> 0).toString(16).padStart(8, "0") : "black"
+                           ? "#" + (card.mFontColor >>> 0).toString(16).padStart(8, "0") : AppTheme.ink
                     wrapMode: Text.Wrap
                     elide: Text.ElideRight
                     horizontalAlignment: Text.AlignHCenter

@@ -28,7 +28,7 @@ ColumnLayout {
             objectName: "orderChangeTitle"
             anchors.centerIn: parent
             text: "order changes"
-            color: "white"
+            color: AppTheme.onAccent
             font.pixelSize: 20
         }
         AppToolButton {
@@ -37,7 +37,7 @@ ColumnLayout {
             anchors.verticalCenter: parent.verticalCenter
             label: "order history"
             icon.source: Icons.url("history")
-            icon.color: "white"
+            icon.color: AppTheme.onAccent
             onClicked: content.historyRequested()
         }
     }

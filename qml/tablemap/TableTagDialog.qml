@@ -67,7 +67,7 @@ FlatDialog {
                     background: Rectangle { radius: 6; color: tile.marked ? AppTheme.tagMarked : AppTheme.unmarked }
                     contentItem: Label {
                         text: tile.modelData
-                        color: "black"
+                        color: AppTheme.ink
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                     }

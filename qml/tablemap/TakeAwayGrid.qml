@@ -53,7 +53,7 @@ Item {
                     radius: 5
                     color: "transparent"
                     border.width: slotItem.border === "entries" ? 2 : 1
-                    border.color: slotItem.border === "entries" ? "green" : AppTheme.outline
+                    border.color: slotItem.border === "entries" ? AppTheme.takeAwayEntries : AppTheme.outline
                 }
                 contentItem: Label {
                     text: slotItem.label
