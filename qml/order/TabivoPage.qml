@@ -15,6 +15,7 @@ import "MessageBars.js" as MessageBars
 import "ExitGesture.js" as ExitGesture
 import "../menu/MenuFlows.js" as MenuFlows
 import "../AppTheme.js" as AppTheme
+import "../tablemap/TableIds.js" as TableIds
 
 Page {
     id: page
@@ -91,7 +92,7 @@ Page {
         if (takeAway || !table.known)
             return
         if (kiosk) {
-            if (Store.kioskTable < 0 && table.status === 0)
+            if (Store.kioskTable < 0 && table.status === TableIds.statusNotOpened)
                 leaveSoon.start()
             if (!table.opened) {
                 Store.clearTable()

@@ -10,6 +10,7 @@ import "../link"
 import "../components/Icons.js" as Icons
 import "../components/Clip.js" as Clip
 import "../AppTheme.js" as AppTheme
+import "../Routes.js" as Routes
 
 Page {
     id: page
@@ -42,7 +43,7 @@ Page {
             break
         case StartScreen.OpenKitchenView:
             Store.requestCurrentOrders()
-            navigate("/orderView")
+            navigate(Routes.names.orderView)
             break
         case StartScreen.EnterTablePage:
             enterTablePage()
@@ -66,7 +67,7 @@ Page {
 
     function enterTablePage() {
         if (Store.isVerifiedUser)
-            navigate("/table")
+            navigate(Routes.names.table)
         else
             messageBar.show("please log in before you start")
     }

@@ -13,6 +13,7 @@ import "../link"
 import "../components/Icons.js" as Icons
 import "../tablemap/TableIds.js" as TableIds
 import "../AppTheme.js" as AppTheme
+import "../Routes.js" as Routes
 
 Page {
     id: page
@@ -144,11 +145,11 @@ Page {
                 visible: gridArea.group === TableIds.takeAway
                 onSlotTapped: slot => {
                     Store.openTakeAwaySlot(slot)
-                    page.navigate("/takeAway")
+                    page.navigate(Routes.names.takeAway)
                 }
                 onNewOrder: {
                     Store.newTakeAwayOrder()
-                    page.navigate("/takeAway")
+                    page.navigate(Routes.names.takeAway)
                 }
             }
             TableMapGrid {
