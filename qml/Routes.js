@@ -1,16 +1,29 @@
 // The named routes of the application, name to page. Every call builds a fresh table.
 .pragma library
 
+// The route names, for the code that navigates: a name written once, here.
+const names = Object.freeze({
+    main: "/main",
+    order: "/order",
+    itemDetail: "/itemDetail",
+    setting: "/setting",
+    login: "/login",
+    table: "/table",
+    orderView: "/orderView",
+    tabivo: "/tabivo",
+    takeAway: "/takeAway"
+})
+
 function getRoute() {
     return {
-        "/main": "pages/MainPage.qml",
-        "/order": "pages/OrderPage.qml",
-        "/itemDetail": "pages/ItemDetailsPage.qml",
-        "/setting": "pages/ServerSettingAction.qml",
-        "/login": "pages/LoginPage.qml",
-        "/table": "pages/TablePage.qml",
-        "/orderView": "pages/OrderViewPage.qml",
-        "/tabivo": "order/TabivoPage.qml",
-        "/takeAway": "order/TakeAwayOrderPage.qml"
+        [names.main]: "pages/MainPage.qml",
+        [names.order]: "pages/OrderPage.qml",
+        [names.itemDetail]: "pages/ItemDetailsPage.qml",
+        [names.setting]: "pages/ServerSettingAction.qml",
+        [names.login]: "pages/LoginPage.qml",
+        [names.table]: "pages/TablePage.qml",
+        [names.orderView]: "pages/OrderViewPage.qml",
+        [names.tabivo]: "order/TabivoPage.qml",
+        [names.takeAway]: "order/TakeAwayOrderPage.qml"
     }
 }

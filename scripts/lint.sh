@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Checks the sources the way review would: layout (clang-format), QML (qmllint) and, for the C++
-# files changed since a commit, clang-tidy.
+# Checks the sources the way review would: layout (clang-format), QML (qmllint, and colours only
+# from the palette) and, for the C++ files changed since a commit, clang-tidy.
 #
 #   scripts/lint.sh [--fast] [--all | <commit>] [build directory]
 #
@@ -99,8 +99,22 @@ check_tidy() {
   fi
 }
 
+# Colours come from the palette, qml/AppTheme.js, by role: a value written anywhere else would
+# drift from its role in one theme or the other.
+check_colours() {
+  local hits
+  hits=$(git grep --untracked -nE '"#[0-9A-Fa-f]{3,8}"|[Cc]olou?r[A-Za-z]*: *"[a-z]+"' \
+           -- 'qml/*.qml' 'qml/*.js' ':!qml/AppTheme.js' | grep -v '"transparent"' || true)
+  if [ -n "$hits" ]; then
+    echo "$hits" >&2
+    echo "lint: colour values outside qml/AppTheme.js; name a role there instead" >&2
+    failed=1
+  fi
+}
+
 check_format
 check_qml
+check_colours
 [ "$fast" = 1 ] || check_tidy
 [ "$failed" = 0 ] && echo "lint: clean"
 exit "$failed"

@@ -8,12 +8,13 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import "../components"
 import "../components/Icons.js" as Icons
+import "../AppTheme.js" as AppTheme
 
 Column {
     id: line
     // Secondary and voided texts in shades that read on either theme's card (WCAG 4.5:1).
-    readonly property color faintColour: Material.theme === Material.Dark ? "#BDBDBD" : "#616161"
-    readonly property color voidColour: Material.theme === Material.Dark ? "#FF8A80" : "#C62828"
+    readonly property color faintColour: AppTheme.of(line.Material.theme).faintText
+    readonly property color voidColour: AppTheme.of(line.Material.theme).dangerText
     required property int index
     required property string title
     required property string subtitle
@@ -82,7 +83,7 @@ Column {
             objectName: line.sent ? "lineLock" : "lineDelete"
             label: line.sent ? "sent, cannot be changed" : "delete " + line.title
             icon.source: Icons.url(line.sent ? "lock" : "delete")
-            icon.color: line.sent ? "grey" : "red"
+            icon.color: line.sent ? AppTheme.lineLocked : AppTheme.lineDelete
             // The lock only shows; it does nothing.
             onClicked: if (!line.sent) line.deleteRequested()
         }

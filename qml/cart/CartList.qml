@@ -10,6 +10,7 @@ import Tabivo.Core
 import "../components"
 import "../components/Icons.js" as Icons
 import "../dialogs/MessageBoxes.js" as MessageBoxes
+import "../AppTheme.js" as AppTheme
 
 Item {
     id: cart
@@ -99,7 +100,7 @@ Item {
                 onTriggered: list.positionViewAtEnd()
             }
         }
-        Rectangle { Layout.fillWidth: true; height: 1; color: "#1f000000" }
+        Rectangle { Layout.fillWidth: true; height: 1; color: AppTheme.hairline }
         Label {
             objectName: "cartTotal"
             visible: !Store.hideTotalPrice
@@ -110,7 +111,7 @@ Item {
             font.pixelSize: 20
             text: "Total: $" + CartFormat.priceText(Store.totalAmount)
         }
-        Rectangle { Layout.fillWidth: true; height: 1; color: "#1f000000" }
+        Rectangle { Layout.fillWidth: true; height: 1; color: AppTheme.hairline }
         SendButton {
             id: sendButton
             Layout.fillWidth: true

@@ -8,6 +8,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Tabivo.Core
 import "../components"
+import "../AppTheme.js" as AppTheme
 
 FlatDialog {
     id: dialog
@@ -58,9 +59,9 @@ FlatDialog {
                     font.pixelSize: 16
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
-                    color: "black"
+                    color: AppTheme.ink
                 }
-                background: Rectangle { radius: 4; color: company.named ? "#C5E1A5" : "#E0E0E0" }
+                background: Rectangle { radius: 4; color: company.named ? AppTheme.companyNamed : AppTheme.pillFill }
                 Accessible.name: modelData
                 Accessible.description: named ? "chosen" : ""
                 Accessible.onPressAction: clicked()

@@ -8,6 +8,7 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Tabivo.Core
 import "../components"
+import "../AppTheme.js" as AppTheme
 
 Item {
     id: checkout
@@ -49,24 +50,25 @@ Item {
         contentItem: RowLayout {
             spacing: 16
             Repeater {
-                model: ["Yes", "No"]
+                // Each answer says what it does; the words are only shown.
+                model: [{ text: "Yes", send: true }, { text: "No", send: false }]
                 delegate: ItemDelegate {
-                    required property string modelData
-                    objectName: "delivery" + modelData
+                    required property var modelData
+                    objectName: "delivery" + modelData.text
                     Layout.preferredWidth: 100
                     Layout.preferredHeight: 70
-                    text: modelData
+                    text: modelData.text
                     font.capitalization: Font.MixedCase
                     // A light key in either theme: its text stays dark on it.
-                    Material.foreground: "#212121"
-                    background: Rectangle { radius: 4; color: "#EEEEEE"; border.color: "#BDBDBD" }
-                    Accessible.name: modelData
+                    Material.foreground: AppTheme.inkOnLight
+                    background: Rectangle { radius: 4; color: AppTheme.lightKey; border.color: AppTheme.divider }
+                    Accessible.name: modelData.text
                     Accessible.onPressAction: clicked()
                     onClicked: {
-                        if (modelData === "No")
-                            question.close()
-                        else
+                        if (modelData.send)
                             checkout.getCompanyAndSend(() => question.close())
+                        else
+                            question.close()
                     }
                 }
             }

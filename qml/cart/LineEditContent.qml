@@ -6,6 +6,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Tabivo.Core
 import "../components"
+import "../AppTheme.js" as AppTheme
 
 ColumnLayout {
     id: content
@@ -74,7 +75,7 @@ ColumnLayout {
             }
         }
     }
-    Rectangle { Layout.fillWidth: true; height: 1; color: "#1f000000" }
+    Rectangle { Layout.fillWidth: true; height: 1; color: AppTheme.hairline }
     ListView {
         objectName: "modifierChips"
         Layout.fillWidth: true
@@ -90,7 +91,7 @@ ColumnLayout {
             height: ListView.view.height
             text: model.mName
             font.capitalization: Font.MixedCase
-            background: Rectangle { radius: height / 2; color: "#E0E0E0" }
+            background: Rectangle { radius: height / 2; color: AppTheme.pillFill }
             Accessible.name: "remove " + model.mName
             Accessible.onPressAction: clicked()
             onClicked: content.removeChipRequested(index, model.mName)

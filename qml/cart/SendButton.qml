@@ -10,6 +10,7 @@ import QtQuick.Layouts
 import QtQuick.Controls.impl
 import Tabivo.Core
 import "../components/Icons.js" as Icons
+import "../AppTheme.js" as AppTheme
 
 AbstractButton {
     id: button
@@ -45,12 +46,12 @@ AbstractButton {
                 source: Icons.url(button.busy || button.checking ? "speaker_phone" : "check")
                 sourceSize.width: 32
                 sourceSize.height: 32
-                color: "white"
+                color: AppTheme.onAccent
             }
             Label {
                 objectName: "sendCaption"
                 text: button.caption
-                color: "white"
+                color: AppTheme.onAccent
                 font.pixelSize: 22
                 font.bold: true
             }
@@ -60,13 +61,13 @@ AbstractButton {
                 height: 28
                 radius: 14
                 // A deep red: white digits on pure red fall short of a readable contrast.
-                color: "#C62828"
+                color: AppTheme.dangerDeep
                 Label {
                     id: badgeText
                     objectName: "sendBadgeText"
                     anchors.centerIn: parent
                     text: button.count
-                    color: "white"
+                    color: AppTheme.onAccent
                     font.bold: true
                 }
             }

@@ -4,13 +4,14 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tabivo.Core
+import "../AppTheme.js" as AppTheme
 
 ColumnLayout {
     objectName: "assignTableSetting"
     spacing: 0
 
     TableGroupBar { Layout.fillWidth: true }
-    Rectangle { Layout.fillWidth: true; height: 1; color: "#BDBDBD" }
+    Rectangle { Layout.fillWidth: true; height: 1; color: AppTheme.divider }
     OptionSwitch {
         objectName: "selectAll"
         Layout.fillWidth: true

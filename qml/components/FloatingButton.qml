@@ -4,6 +4,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import "../AppTheme.js" as AppTheme
 
 RoundButton {
     id: button
@@ -11,7 +12,7 @@ RoundButton {
     height: 56
     icon.width: 24
     icon.height: 24
-    icon.color: "white"
+    icon.color: AppTheme.onAccent
     // What it does, for a screen reader (an icon alone says nothing).
     property string label: text
     Accessible.name: label

@@ -7,6 +7,7 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Tabivo.Core
 import "Icons.js" as Icons
+import "../AppTheme.js" as AppTheme
 
 GridLayout {
     id: pad
@@ -45,8 +46,8 @@ GridLayout {
             background: Rectangle {
                 objectName: "keyCard"
                 radius: 4
-                color: pad.Material.theme === Material.Dark ? "#424242" : "white"
-                border.color: pad.Material.theme === Material.Dark ? "#616161" : "#E0E0E0"
+                color: AppTheme.of(pad.Material.theme).keyFill
+                border.color: AppTheme.of(pad.Material.theme).keyBorder
             }
             AppToolButton {
                 objectName: "key_" + key.modelData

@@ -5,6 +5,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tabivo.Core
+import "../AppTheme.js" as AppTheme
 
 ColumnLayout {
     id: setting
@@ -65,7 +66,7 @@ ColumnLayout {
         Layout.rightMargin: 16
         visible: setting.error !== ""
         text: setting.error
-        color: "#C62828"
+        color: AppTheme.dangerDeep
         wrapMode: Text.Wrap
     }
 }

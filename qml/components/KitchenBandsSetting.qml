@@ -6,6 +6,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Tabivo.Core
+import "../AppTheme.js" as AppTheme
 
 ColumnLayout {
     id: setting
@@ -70,7 +71,7 @@ ColumnLayout {
         Layout.rightMargin: 15
         text: "Not saved: \"getting late\" takes 1 to 1440 minutes and \"late\" more minutes than that, "
               + "up to 1440. Still in use: " + ShiftOptions.kitchenLateMinutes + " and " + ShiftOptions.kitchenOverdueMinutes + "."
-        color: setting.Material.theme === Material.Dark ? "#FF8A80" : "#C62828"
+        color: AppTheme.of(setting.Material.theme).dangerText
         wrapMode: Text.Wrap
     }
 }

@@ -2,6 +2,7 @@
 import QtQuick
 import QtQuick.Controls
 import "Clip.js" as Clip
+import "../AppTheme.js" as AppTheme
 
 Rectangle {
     id: bar
@@ -21,7 +22,7 @@ Rectangle {
     anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
     // Two lines on a phone rather than a message cut short.
     height: Math.max(48, label.implicitHeight + 16)
-    color: "#323232"
+    color: AppTheme.snackbar
 
     Label {
         id: label
@@ -29,7 +30,7 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; leftMargin: 16; rightMargin: 16 }
         verticalAlignment: Text.AlignVCenter
         horizontalAlignment: Text.AlignRight
-        color: "white"
+        color: AppTheme.onAccent
         wrapMode: Text.Wrap
         maximumLineCount: 3
         elide: Text.ElideRight

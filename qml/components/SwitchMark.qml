@@ -5,6 +5,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Templates as T
 import QtQuick.Controls.Material
+import "../AppTheme.js" as AppTheme
 
 Item {
     id: mark
@@ -13,7 +14,7 @@ Item {
     // follows a drag.
     property real position: on ? 1 : 0
     readonly property bool on: control && control.checked
-    readonly property color onColour: control ? control.Material.accent : "#E91E63"
+    readonly property color onColour: control ? control.Material.accent : AppTheme.switchOnFallback
 
     implicitWidth: 40
     implicitHeight: 32
@@ -27,7 +28,7 @@ Item {
         height: 14
         radius: height / 2
         y: (parent.height - height) / 2
-        color: mark.on ? Qt.rgba(mark.onColour.r, mark.onColour.g, mark.onColour.b, 0.5) : "#BDBDBD"
+        color: mark.on ? Qt.rgba(mark.onColour.r, mark.onColour.g, mark.onColour.b, 0.5) : AppTheme.unmarked
     }
     Rectangle {
         objectName: "switchHandle"
@@ -36,9 +37,9 @@ Item {
         radius: width / 2
         y: (parent.height - height) / 2
         x: mark.control ? Math.max(0, Math.min(parent.width - width, mark.position * (parent.width - width))) : 0
-        color: mark.on ? mark.onColour : "#FAFAFA"
+        color: mark.on ? mark.onColour : AppTheme.switchThumbOff
         border.width: 1
-        border.color: mark.on ? mark.onColour : "#757575"
+        border.color: mark.on ? mark.onColour : AppTheme.muted
         Behavior on x { NumberAnimation { duration: 150 } }
     }
 }

@@ -3,6 +3,7 @@
 import QtQuick
 import QtQuick.Controls
 import "Clip.js" as Clip
+import "../AppTheme.js" as AppTheme
 
 Rectangle {
     id: cell
@@ -11,8 +12,8 @@ Rectangle {
     property string state_: "none"
     signal tapped()
 
-    readonly property color borderColour: ({ callStaff: "orange", requestBill: "red",
-                                              opened: "green", assigned: "green" })[state_] || "#9E9E9E"
+    readonly property color borderColour: ({ callStaff: AppTheme.tableCallStaff, requestBill: AppTheme.tableRequestBill,
+                                              opened: AppTheme.tableOpened, assigned: AppTheme.tableAssigned })[state_] || AppTheme.outline
     radius: 5
     color: "transparent"
     border.width: state_ === "none" ? 1 : 2

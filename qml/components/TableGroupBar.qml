@@ -5,6 +5,7 @@ import QtQuick
 import QtQuick.Controls
 import Tabivo.Core
 import "Clip.js" as Clip
+import "../AppTheme.js" as AppTheme
 
 ListView {
     id: bar
@@ -32,14 +33,14 @@ ListView {
         contentItem: Label {
             text: Clip.line(tab.mName)
             elide: Text.ElideRight
-            color: "white"
+            color: AppTheme.onAccent
             opacity: tab.selected ? 1.0 : 0.7
             font.pixelSize: tab.selected ? 22 : 18
             verticalAlignment: Text.AlignVCenter
         }
-        background: ButtonCategoryDecoration { decorationColor: "#FFC107"; selected: tab.selected }
+        background: ButtonCategoryDecoration { decorationColor: AppTheme.groupTabMark; selected: tab.selected }
         onClicked: Store.selectTableGroup(mTableGroupID)
     }
     // The white text needs the dark bar behind it.
-    Rectangle { z: -1; anchors.fill: parent; color: "#37474F" }
+    Rectangle { z: -1; anchors.fill: parent; color: AppTheme.groupBar }
 }

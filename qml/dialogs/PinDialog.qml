@@ -5,6 +5,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Tabivo.Core
 import "../components"
+import "../AppTheme.js" as AppTheme
 
 FlatDialog {
     id: dialog
@@ -80,7 +81,7 @@ FlatDialog {
             Layout.bottomMargin: 8
             text: "OK"
             flat: true
-            background: ButtonDecoration { decorationColor: "green"; selected: true }
+            background: ButtonDecoration { decorationColor: AppTheme.confirmKey; selected: true }
             onClicked: dialog.confirm()
         }
     }

@@ -7,6 +7,7 @@ import QtQuick.Controls.impl
 import QtQuick.Layouts
 import Tabivo.Core
 import "../components/Icons.js" as Icons
+import "../AppTheme.js" as AppTheme
 
 Rectangle {
     id: mark
@@ -17,8 +18,8 @@ Rectangle {
     property int fontSize: 16
 
     // Light text on green and red, dark text on amber: 4.5:1 or better on each.
-    readonly property color fill: band === AgeBand.Late ? "#C62828" : (band === AgeBand.GettingLate ? "#F9A825" : "#2E7D32")
-    readonly property color ink: band === AgeBand.GettingLate ? "#212121" : "white"
+    readonly property color fill: band === AgeBand.Late ? AppTheme.dangerDeep : (band === AgeBand.GettingLate ? AppTheme.warning : AppTheme.success)
+    readonly property color ink: band === AgeBand.GettingLate ? AppTheme.inkOnLight : AppTheme.onAccent
 
     objectName: "ageMark"
     implicitWidth: row.implicitWidth + 12

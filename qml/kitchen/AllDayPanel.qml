@@ -7,18 +7,18 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Tabivo.Core
+import "../AppTheme.js" as AppTheme
 
 Pane {
     id: panel
     objectName: "allDayPanel"
     property bool phone: false
-    readonly property bool dark: panel.Material.theme === Material.Dark
     readonly property int count: dishes.count
 
     padding: 0
     background: Rectangle {
-        color: panel.dark ? "#212121" : "#FAFAFA"
-        border.color: "#9E9E9E"
+        color: AppTheme.of(panel.Material.theme).panelFill
+        border.color: AppTheme.outline
         radius: 4
     }
 
@@ -102,7 +102,7 @@ Pane {
                 Rectangle {
                     anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
                     height: 1
-                    color: "#9E9E9E"
+                    color: AppTheme.outline
                 }
             }
         }

@@ -5,6 +5,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import "../common"
+import "../AppTheme.js" as AppTheme
 
 Item {
     id: subtitle
@@ -15,9 +16,9 @@ Item {
     property date openTime
     // False while the line is out of its list's sight: its time then stands still.
     property bool shown: true
-    property color textColor: "black"
+    property color textColor: AppTheme.ink
     // The time's own colour: red, unless the card itself is red.
-    property color timeColor: "#D32F2F"
+    property color timeColor: AppTheme.danger
     readonly property int fontSize: phone ? 18 : 24
 
     implicitHeight: byOrder ? elapsedOnly.implicitHeight : spread.implicitHeight

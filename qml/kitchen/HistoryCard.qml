@@ -6,6 +6,7 @@ import QtQuick.Controls
 import QtQuick.Controls.impl
 import QtQuick.Layouts
 import "../components/Icons.js" as Icons
+import "../AppTheme.js" as AppTheme
 
 ItemDelegate {
     id: card
@@ -27,7 +28,7 @@ ItemDelegate {
         radius: 5
         color: "transparent"
         border.width: 1
-        border.color: "#9E9E9E"
+        border.color: AppTheme.outline
     }
     contentItem: RowLayout {
         spacing: 12
@@ -54,7 +55,7 @@ ItemDelegate {
         IconImage {
             objectName: card.waiting ? "waitingMark" : "doneMark"
             source: Icons.url(card.waiting ? "timer" : "check")
-            color: card.waiting ? "#D32F2F" : "#2E7D32"
+            color: card.waiting ? AppTheme.danger : AppTheme.success
             sourceSize { width: 28; height: 28 }
         }
     }

@@ -9,6 +9,7 @@ import QtQuick.Layouts
 import Tabivo.Core
 import "../components"
 import "../components/Icons.js" as Icons
+import "../AppTheme.js" as AppTheme
 
 FlatDialog {
     id: dialog
@@ -53,7 +54,7 @@ FlatDialog {
             icon.source: Icons.url("backspace")
             icon.width: 40
             icon.height: 40
-            icon.color: "#D32F2F"
+            icon.color: AppTheme.danger
             Layout.preferredWidth: 64
             Layout.preferredHeight: 64
             onClicked: {
@@ -79,11 +80,11 @@ FlatDialog {
             font.pixelSize: dialog.drawer ? 20 : 25
             Layout.preferredWidth: dialog.drawer ? 150 : (dialog.phone ? 140 : 200)
             Layout.preferredHeight: dialog.drawer ? 50 : 70
-            Material.foreground: "white"
+            Material.foreground: AppTheme.onAccent
             // Drawn here: the style's raised background vanishes under the software renderer.
             background: Rectangle {
                 radius: 4
-                color: "#D32F2F"
+                color: AppTheme.danger
             }
             onClicked: dialog.readyAll()
         }

@@ -12,6 +12,7 @@ import QtQuick.Layouts
 import Tabivo.Core
 import "../common"
 import "../components/Icons.js" as Icons
+import "../AppTheme.js" as AppTheme
 
 SwipeDelegate {
     id: row
@@ -36,8 +37,8 @@ SwipeDelegate {
     readonly property bool ageShown: showAge && !served && !voided
     readonly property int ageBand: age.band
 
-    readonly property color cardColor: voided ? "#C62828" : (Material.theme === Material.Dark ? "#3A3A3A" : "#EEEEEE")
-    readonly property color textColor: voided ? "white" : Material.foreground
+    readonly property color cardColor: voided ? AppTheme.dangerDeep : AppTheme.of(row.Material.theme).entryCard
+    readonly property color textColor: voided ? AppTheme.onAccent : Material.foreground
     readonly property string stateText: voided ? "canceled" : (served ? "served" : (seen ? "seen" : "new"))
 
     objectName: "entryRow_" + entryId
@@ -75,13 +76,13 @@ SwipeDelegate {
     swipe.right: Rectangle {
         width: row.width
         height: row.height
-        color: "#2E7D32"
+        color: AppTheme.success
         Label {
             anchors.right: parent.right
             anchors.rightMargin: 16
             anchors.verticalCenter: parent.verticalCenter
             text: row.served ? "wait" : "served"
-            color: "white"
+            color: AppTheme.onAccent
             font.bold: true
         }
     }
@@ -107,7 +108,7 @@ SwipeDelegate {
                         served: row.served
                         seen: row.seen
                         textColor: row.textColor
-                        newColor: row.voided ? "white" : "#D32F2F"
+                        newColor: row.voided ? AppTheme.onAccent : AppTheme.danger
                     }
                     Label {
                         objectName: "entryName"
@@ -137,7 +138,7 @@ SwipeDelegate {
                     shown: row.shown
                     textColor: row.textColor
                     // Red dark enough on the light grey card, light enough on the dark one (4.5:1).
-                    timeColor: row.voided ? "white" : (row.Material.theme === Material.Dark ? "#FF8A80" : "#C62828")
+                    timeColor: row.voided ? AppTheme.onAccent : AppTheme.of(row.Material.theme).dangerText
                 }
             }
             Rectangle {
@@ -145,11 +146,11 @@ SwipeDelegate {
                 implicitWidth: 40
                 implicitHeight: 40
                 radius: 20
-                color: row.served || (row.voided && !row.hasModifiers) ? "#757575" : "#D32F2F" // dark enough for the white figure
+                color: row.served || (row.voided && !row.hasModifiers) ? AppTheme.muted : AppTheme.danger // dark enough for the white figure
                 Label {
                     anchors.centerIn: parent
                     text: row.quantity
-                    color: "white"
+                    color: AppTheme.onAccent
                     font.bold: true
                 }
             }

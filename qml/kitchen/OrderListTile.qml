@@ -25,6 +25,7 @@ import QtQuick.Layouts
 import Tabivo.Core
 import "../common"
 import "../components/Icons.js" as Icons
+import "../AppTheme.js" as AppTheme
 
 AbstractButton {
     id: tile
@@ -115,10 +116,10 @@ AbstractButton {
     background: Rectangle {
         visible: tile.hasWaiting
         radius: 5
-        color: tile.Material.theme === Material.Dark ? "#2A2A2A" : "white"
+        color: AppTheme.of(tile.Material.theme).tileFill
         readonly property bool banded: tile.showAge && age.band !== AgeBand.OnTime
         border.width: tile.visualFocus ? 2 : (banded ? 3 : 1)
-        border.color: tile.visualFocus ? tile.Material.accent : (banded ? ageMark.fill : "#9E9E9E")
+        border.color: tile.visualFocus ? tile.Material.accent : (banded ? ageMark.fill : AppTheme.outline)
     }
 
     contentItem: ColumnLayout {
@@ -131,7 +132,7 @@ AbstractButton {
                 objectName: "infoMark"
                 visible: !tile.orderChecked
                 source: Icons.url("info")
-                color: "#D32F2F"
+                color: AppTheme.danger
                 sourceSize { width: 32; height: 32 }
             }
             IconImage {
@@ -162,7 +163,7 @@ AbstractButton {
                         from: tile.openTime
                         shown: tile.shown
                         // Red, light enough on the dark theme's tile to be read (WCAG 4.5:1).
-                        color: tile.Material.theme === Material.Dark ? "#FF8A80" : "#D32F2F"
+                        color: AppTheme.of(tile.Material.theme).alertText
                         font.pixelSize: 20
                     }
                     AgeMark {
@@ -178,12 +179,12 @@ AbstractButton {
                 implicitWidth: 80
                 implicitHeight: 80
                 radius: 40
-                color: "#D32F2F"
+                color: AppTheme.danger
                 Label {
                     objectName: "tileBadge"
                     anchors.centerIn: parent
                     text: tile.waitingCount + "/" + tile.total
-                    color: "white"
+                    color: AppTheme.onAccent
                     font.pixelSize: 22
                     font.bold: true
                 }
@@ -193,7 +194,7 @@ AbstractButton {
             visible: tile.showNested
             Layout.fillWidth: true
             implicitHeight: 1
-            color: "#9E9E9E"
+            color: AppTheme.outline
         }
         // Only while shown (a Repeater rather than a Loader: on Qt 6.4 a Loader refuses the
         // components of a file whose components are bound to it).

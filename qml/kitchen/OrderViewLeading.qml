@@ -5,6 +5,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Tabivo.Core
+import "../AppTheme.js" as AppTheme
 
 Item {
     id: leading
@@ -13,7 +14,7 @@ Item {
     property bool voided
     property bool served
     property bool seen
-    property color textColor: "black"
+    property color textColor: AppTheme.ink
 
     // Room for "Canceled" with a margin on either side where it shows.
     implicitWidth: canceled.visible ? Math.max(56, canceled.implicitWidth + 12) : 56

@@ -10,6 +10,7 @@ import QtQuick.Layouts
 import Tabivo.Core
 import "../components"
 import "../components/Icons.js" as Icons
+import "../AppTheme.js" as AppTheme
 
 FlatDialog {
     id: dialog
@@ -58,7 +59,7 @@ FlatDialog {
                 radius: 5
                 color: "transparent"
                 border.width: 1
-                border.color: "#9E9E9E"
+                border.color: AppTheme.outline
             }
             contentItem: RowLayout {
                 spacing: 12

@@ -4,13 +4,14 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.impl
 import "../components/Icons.js" as Icons
+import "../AppTheme.js" as AppTheme
 
 IconImage {
     property bool served
     property bool seen
-    property color textColor: "black"
+    property color textColor: AppTheme.ink
     // The red of a new entry; white where the card itself is red.
-    property color newColor: "#D32F2F"
+    property color newColor: AppTheme.danger
 
     readonly property string state_: served ? "served" : (seen ? "seen" : "new")
     source: Icons.url(served ? "check" : (seen ? "timer" : "new_mark"))

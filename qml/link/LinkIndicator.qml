@@ -7,14 +7,15 @@ import QtQuick.Controls
 import Tabivo.Core
 import "../components"
 import "../components/Icons.js" as Icons
+import "../AppTheme.js" as AppTheme
 
 AppToolButton {
     id: indicator
     objectName: "connectionButton"
     // The link shown; a test gives a watch of its own.
     property var watch: HubLink
-    property color connectedColor: "white"
-    property color offlineColor: "red"
+    property color connectedColor: AppTheme.onAccent
+    property color offlineColor: AppTheme.alarm
     readonly property LinkHealth health: linkHealth
     signal tapped()
 

@@ -5,6 +5,7 @@ import QtQuick
 import QtQuick.Controls
 import Tabivo.Core
 import "../components"
+import "../AppTheme.js" as AppTheme
 
 Rectangle {
     id: banner
@@ -13,7 +14,7 @@ Rectangle {
     property bool large: true
 
     visible: health.longOffline
-    color: "#B71C1C"
+    color: AppTheme.offlineBand
     implicitHeight: column.height + 2 * column.anchors.margins
     Accessible.role: Accessible.AlertMessage
     Accessible.name: title.text
@@ -28,7 +29,7 @@ Rectangle {
             id: title
             width: column.width
             text: "No connection to the POS server"
-            color: "white"
+            color: AppTheme.onAccent
             font.pixelSize: banner.large ? 40 : 26
             font.bold: true
             wrapMode: Text.Wrap
@@ -38,7 +39,7 @@ Rectangle {
             objectName: "offlineLine"
             width: column.width
             text: banner.health.description
-            color: "white"
+            color: AppTheme.onAccent
             font.pixelSize: banner.large ? 26 : 18
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
@@ -54,12 +55,12 @@ Rectangle {
             // Drawn here: the style's own background does not show on the red band.
             background: Rectangle {
                 radius: 4
-                color: bannerButton.enabled ? "white" : "#EF9A9A"
+                color: bannerButton.enabled ? AppTheme.offlineButton : AppTheme.offlineButtonOff
             }
             contentItem: Label {
                 text: bannerButton.text
                 font: bannerButton.font
-                color: "#B71C1C"
+                color: AppTheme.offlineBand
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
             }

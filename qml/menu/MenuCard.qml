@@ -3,13 +3,15 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Material
+import "../AppTheme.js" as AppTheme
 
 Rectangle {
+    id: card
     property bool pressed: false
     radius: 10
-    color: Material.theme === Material.Dark ? "#2C2C2C" : "#FFFFFF"
+    color: AppTheme.of(card.Material.theme).menuCard
     border.width: 1
-    border.color: Material.theme === Material.Dark ? "#4A4A4A" : "#D6D6D6"
+    border.color: AppTheme.of(card.Material.theme).menuCardBorder
     Rectangle {
         anchors.fill: parent
         radius: parent.radius

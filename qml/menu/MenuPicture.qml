@@ -4,6 +4,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Tabivo.Core
+import "../AppTheme.js" as AppTheme
 
 Item {
     id: box
@@ -36,8 +37,8 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.WordWrap
-        color: "white"
+        color: AppTheme.onPicture
         style: Text.Outline
-        styleColor: "black"
+        styleColor: AppTheme.onPictureOutline
     }
 }

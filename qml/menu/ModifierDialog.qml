@@ -9,6 +9,7 @@ import QtQuick.Layouts
 import Tabivo.Core
 import "../components"
 import "../components/Icons.js" as Icons
+import "../AppTheme.js" as AppTheme
 
 FlatDialog {
     id: dialog
@@ -65,9 +66,9 @@ FlatDialog {
             background: ButtonDecoration {
                 anchors.fill: parent
                 anchors.margins: 4
-                decorationColor: "green"
+                decorationColor: AppTheme.chosen
                 selected: option.selected
-                color: option.selected ? Qt.rgba(0, 0.5, 0, 0.12) : "transparent"
+                color: option.selected ? AppTheme.chosenOverlay : "transparent"
             }
             contentItem: Label {
                 text: option.label
@@ -115,8 +116,8 @@ FlatDialog {
                 bottomPadding: 6
                 background: Rectangle {
                     radius: height / 2
-                    color: dialog.Material.theme === Material.Dark ? "#3A4A3A" : "#E3F2E3"
-                    border.color: "green"
+                    color: AppTheme.of(dialog.Material.theme).chosenOption
+                    border.color: AppTheme.chosen
                 }
             }
         }

@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import Tabivo.Core
 import "../components"
+import "../AppTheme.js" as AppTheme
 
 ListView {
     id: bar
@@ -26,11 +27,11 @@ ListView {
             Util.hapticResponse()
             Store.selectBestSellerGroup(model.mBestSellerGroupID)
         }
-        background: ButtonCategoryDecoration { decorationColor: "red"; selected: tab.selected }
+        background: ButtonCategoryDecoration { decorationColor: AppTheme.bestSellerMark; selected: tab.selected }
         contentItem: Label {
             id: label
             text: tab.model.mName
-            color: "white"
+            color: AppTheme.onAccent
             opacity: tab.selected ? 1 : 0.7
             font.bold: tab.selected
             font.pixelSize: tab.selected ? 27 : 20

@@ -9,6 +9,7 @@ import Tabivo.Core
 import "../components"
 import "../link"
 import "../components/Icons.js" as Icons
+import "../AppTheme.js" as AppTheme
 
 RowLayout {
     id: bar
@@ -31,7 +32,7 @@ RowLayout {
         Layout.fillHeight: true
         label: bar.kiosk ? "Open navigation menu" : "exit table"
         icon.source: Icons.url(bar.kiosk ? "menu" : "exit")
-        icon.color: "white"
+        icon.color: AppTheme.onAccent
         icon.width: bar.kiosk ? 24 : 35
         icon.height: bar.kiosk ? 24 : 35
         onClicked: {
@@ -46,14 +47,14 @@ RowLayout {
         visible: Store.appType === Tabivo.App_type.staffOrder
         label: "table tag"
         icon.source: Icons.url(Store.useDelivery ? "scooter" : "notes")
-        icon.color: "white"
+        icon.color: AppTheme.onAccent
         onClicked: bar.tagPressed()
     }
     Item { Layout.fillWidth: true; visible: tagButton.visible }
     Label {
         objectName: "tableNameText"
         text: "table: " + bar.tableName
-        color: "white"
+        color: AppTheme.onAccent
         font.pixelSize: 16
     }
     Item { Layout.fillWidth: true; visible: countButton.visible }
@@ -65,8 +66,8 @@ RowLayout {
         text: bar.customerCount
         display: AbstractButton.TextBesideIcon
         icon.source: Icons.url("people")
-        icon.color: "white"
-        palette.buttonText: "white"
+        icon.color: AppTheme.onAccent
+        palette.buttonText: AppTheme.onAccent
         onClicked: bar.customerCountPressed()
     }
     Item { Layout.fillWidth: true }
@@ -83,7 +84,7 @@ RowLayout {
         Layout.fillHeight: true
         label: "cart, " + Store.getNewOrderCount + " items"
         icon.source: Icons.url("cart")
-        icon.color: "white"
+        icon.color: AppTheme.onAccent
         icon.width: 40
         icon.height: 40
         onClicked: {
@@ -98,12 +99,12 @@ RowLayout {
             width: Math.max(18, badge.implicitWidth + 6)
             height: 18
             radius: 9
-            color: "#D32F2F" // a red dark enough for its small white figure (WCAG 4.5:1)
+            color: AppTheme.danger // a red dark enough for its small white figure (WCAG 4.5:1)
             Label {
                 id: badge
                 anchors.centerIn: parent
                 text: Store.getNewOrderCount
-                color: "white"
+                color: AppTheme.onAccent
                 font.pixelSize: 11
                 font.bold: true
             }

@@ -8,6 +8,7 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Tabivo.Core
 import "../components/Icons.js" as Icons
+import "../AppTheme.js" as AppTheme
 
 ColumnLayout {
     id: content
@@ -29,7 +30,7 @@ ColumnLayout {
     Rectangle {
         Layout.fillWidth: true
         Layout.preferredHeight: 160
-        color: content.Material.theme === Material.Dark ? "#37474F" : "#9575CD"
+        color: AppTheme.of(content.Material.theme).drawerHeader
         // Only the lower-left corner is rounded.
         radius: 40
         Rectangle { anchors { top: parent.top; left: parent.left; right: parent.right } height: 40; color: parent.color }
@@ -40,7 +41,7 @@ ColumnLayout {
             Label {
                 Layout.fillWidth: true
                 text: "Welcome"
-                color: "white"
+                color: AppTheme.onAccent
                 font.pixelSize: 25
                 maximumLineCount: 2
                 horizontalAlignment: Text.AlignHCenter
@@ -54,7 +55,7 @@ ColumnLayout {
                 Accessible.role: Accessible.StaticText
                 Accessible.name: Store.storeName
                 onDoubleClicked: content.storeNameDoubleTapped()
-                contentItem: Label { id: nameLabel; text: Store.storeName; color: "white"; font.pixelSize: 25 }
+                contentItem: Label { id: nameLabel; text: Store.storeName; color: AppTheme.onAccent; font.pixelSize: 25 }
                 background: Item {}
             }
         }
@@ -63,14 +64,14 @@ ColumnLayout {
         objectName: "callStaffRow"
         text: content.callStaffOn ? "Cancel Call Staff" : "Call Staff"
         iconName: "alarm"
-        iconColor: content.callStaffOn ? "red" : "#757575"
+        iconColor: content.callStaffOn ? AppTheme.alarm : AppTheme.muted
         onClicked: content.row(() => Store.callStaff(content.tableId, !content.callStaffOn, 0))
     }
     DrawerRow {
         objectName: "billRow"
         text: content.requestBillOn ? "Cancel bill request" : "Request bill"
         iconName: "receipt"
-        iconColor: content.requestBillOn ? "red" : "#757575"
+        iconColor: content.requestBillOn ? AppTheme.alarm : AppTheme.muted
         onClicked: content.row(() => Store.callStaff(content.tableId, !content.requestBillOn, 1))
     }
     DrawerRow {

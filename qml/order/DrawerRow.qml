@@ -4,10 +4,11 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import "../components/Icons.js" as Icons
+import "../AppTheme.js" as AppTheme
 
 ItemDelegate {
     property string iconName: ""
-    property color iconColor: "#757575"
+    property color iconColor: AppTheme.muted
     Layout.fillWidth: true
     font.pixelSize: 18
     font.capitalization: Font.MixedCase

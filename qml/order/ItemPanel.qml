@@ -4,13 +4,13 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Tabivo.Core
+import "../AppTheme.js" as AppTheme
 
 Item {
     id: panel
     objectName: "itemPanel"
     property bool kiosk: false
-    readonly property bool dark: Material.theme === Material.Dark
-    readonly property color fill: dark ? "#424242" : "white"
+    readonly property color fill: AppTheme.of(panel.Material.theme).itemPanel
 
     OrderItems { id: shown }
     MenuItemsModel {

@@ -7,6 +7,7 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Tabivo.Core
 import "../components"
+import "../AppTheme.js" as AppTheme
 
 FlatDialog {
     id: dialog
@@ -48,7 +49,7 @@ FlatDialog {
             text: "I'm still ordering"
             font.pixelSize: 22
             highlighted: true
-            Material.accent: "#00796B"
+            Material.accent: AppTheme.kioskIdleAccent
             onClicked: if (dialog.watch) dialog.watch.keep()
         }
     }

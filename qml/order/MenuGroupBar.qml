@@ -5,6 +5,7 @@ import QtQuick
 import QtQuick.Controls
 import Tabivo.Core
 import "../components"
+import "../AppTheme.js" as AppTheme
 
 ListView {
     id: bar
@@ -28,11 +29,11 @@ ListView {
             Util.hapticResponse()
             Store.selectMenuGroup(model.mMenuGroupID)
         }
-        background: ButtonCategoryDecoration { decorationColor: "#B39DDB"; selected: tab.selected }
+        background: ButtonCategoryDecoration { decorationColor: AppTheme.menuGroupMark; selected: tab.selected }
         contentItem: Label {
             id: label
             text: tab.model.mName
-            color: "white"
+            color: AppTheme.onAccent
             opacity: tab.selected ? 1 : 0.7
             font.bold: tab.selected
             font.pixelSize: tab.selected ? 27 : 20

@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import Tabivo.Core
 import "../components"
+import "../AppTheme.js" as AppTheme
 
 Flickable {
     id: area
@@ -34,11 +35,11 @@ Flickable {
                     Util.hapticResponse()
                     Store.selectMenuGroup(model.mMenuGroupID)
                 }
-                background: ButtonCategoryDecoration { decorationColor: "#B39DDB"; selected: chip.selected }
+                background: ButtonCategoryDecoration { decorationColor: AppTheme.menuGroupMark; selected: chip.selected }
                 contentItem: Label {
                     id: label
                     text: chip.model.mName
-                    color: "white"
+                    color: AppTheme.onAccent
                     elide: Text.ElideRight
                     font.bold: chip.selected
                     font.pixelSize: area.mobile ? (chip.selected ? 16 : 13) : (chip.selected ? 25 : 20)

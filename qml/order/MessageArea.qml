@@ -7,6 +7,7 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Tabivo.Core
 import "../components"
+import "../AppTheme.js" as AppTheme
 
 Item {
     id: area
@@ -23,7 +24,7 @@ Item {
         anchors { fill: parent; margins: 8 }
         implicitHeight: column.implicitHeight + 24
         radius: 8
-        color: "#FFF8E1"
+        color: AppTheme.messageArea
         // The notice is light in both themes: its texts and button take the light theme's colours.
         Material.theme: Material.Light
         Accessible.role: Accessible.AlertMessage
@@ -60,7 +61,7 @@ Item {
                 contentItem: Label {
                     text: agree.shownText
                     font: agree.font
-                    color: "white"
+                    color: AppTheme.onAccent
                     wrapMode: Text.Wrap
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter

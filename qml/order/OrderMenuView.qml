@@ -6,6 +6,7 @@ import QtQuick
 import QtQuick.Layouts
 import Tabivo.Core
 import "../cart"
+import "../AppTheme.js" as AppTheme
 
 Item {
     id: view
@@ -75,7 +76,7 @@ Item {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
             }
-            Rectangle { Layout.fillWidth: true; height: 1; color: "#33FFFFFF" }
+            Rectangle { Layout.fillWidth: true; height: 1; color: AppTheme.hairlineOnDark }
             ButtonBar {
                 kiosk: view.kiosk
                 posMode: view.posMode

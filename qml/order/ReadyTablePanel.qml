@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Tabivo.Core
+import "../AppTheme.js" as AppTheme
 
 Item {
     id: panel
@@ -19,7 +20,7 @@ Item {
             objectName: "readyStoreName"
             anchors.horizontalCenter: parent.horizontalCenter
             text: Store.storeName
-            color: "white"
+            color: AppTheme.onAccent
             font.pixelSize: 25
         }
         AbstractButton {
@@ -35,13 +36,13 @@ Item {
             background: Rectangle {
                 radius: 20
                 gradient: Gradient {
-                    GradientStop { position: 0.0; color: "#FFC107" }
-                    GradientStop { position: 1.0; color: "#4CAF50" }
+                    GradientStop { position: 0.0; color: AppTheme.readyFrom }
+                    GradientStop { position: 1.0; color: AppTheme.readyTo }
                 }
             }
             contentItem: Label {
                 text: "Table: " + panel.tableName
-                color: "white"
+                color: AppTheme.onAccent
                 font.pixelSize: 22
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter

@@ -4,6 +4,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Tabivo.Core
+import "../AppTheme.js" as AppTheme
 
 GridView {
     id: grid
@@ -35,13 +36,13 @@ GridView {
         }
         background: Rectangle {
             radius: 6
-            color: grid.argb(card.model.mButtonColor, "#5C6BC0")
+            color: grid.argb(card.model.mButtonColor, AppTheme.menuGroupButton)
             border.width: Store.selectMenuGroupId === card.model.mMenuGroupID ? 3 : 0
-            border.color: "white"
+            border.color: AppTheme.onAccent
         }
         contentItem: Label {
             text: card.model.mName
-            color: grid.argb(card.model.mFontColor, "white")
+            color: grid.argb(card.model.mFontColor, AppTheme.onAccent)
             wrapMode: Text.Wrap
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignHCenter

@@ -5,6 +5,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import "../components"
+import "../AppTheme.js" as AppTheme
 
 Rectangle {
     id: bar
@@ -38,7 +39,7 @@ Rectangle {
         bottom: parent ? parent.bottom : undefined
     }
     height: Math.max(48, row.implicitHeight + 16)
-    color: "#323232"
+    color: AppTheme.snackbar
     Accessible.role: Accessible.AlertMessage
     Accessible.name: text
 
@@ -49,7 +50,7 @@ Rectangle {
             objectName: "snackBarText"
             Layout.fillWidth: true
             text: bar.text
-            color: "white"
+            color: AppTheme.onAccent
             wrapMode: Text.Wrap
         }
         AppButton {

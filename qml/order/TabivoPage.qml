@@ -14,6 +14,8 @@ import "../dialogs/MessageBoxes.js" as MessageBoxes
 import "MessageBars.js" as MessageBars
 import "ExitGesture.js" as ExitGesture
 import "../menu/MenuFlows.js" as MenuFlows
+import "../AppTheme.js" as AppTheme
+import "../tablemap/TableIds.js" as TableIds
 
 Page {
     id: page
@@ -25,7 +27,6 @@ Page {
     readonly property bool mobile: Screens.isMobileDevice(width, height)
     // A guest's screen never has the cart beside the menu, even on a staff tablet.
     readonly property bool posMode: !guestScreen && Screens.isPOSmode(Store.appType, width, height)
-    readonly property bool dark: Material.theme === Material.Dark
     readonly property bool waiting: !takeAway && kiosk && table.known && !table.opened
     readonly property bool showMenu: takeAway || (table.known && !waiting)
     // The application item above the page stack (untyped: reached by what it offers).
@@ -37,7 +38,7 @@ Page {
     onTableTagRequested: tableDialogs.askTableTag()
     onCustomerCountRequested: tableDialogs.askCustomerCount()
 
-    background: Rectangle { color: page.takeAway ? "#21BFBD" : (page.dark ? "#263238" : "#009688") }
+    background: Rectangle { color: page.takeAway ? AppTheme.takeAwayBackground : AppTheme.of(page.Material.theme).orderBackground }
     focus: true
 
     function showMessage(text, duration, actionText, action) {
@@ -91,7 +92,7 @@ Page {
         if (takeAway || !table.known)
             return
         if (kiosk) {
-            if (Store.kioskTable < 0 && table.status === 0)
+            if (Store.kioskTable < 0 && table.status === TableIds.statusNotOpened)
                 leaveSoon.start()
             if (!table.opened) {
                 Store.clearTable()
@@ -211,7 +212,7 @@ Page {
             closeLabel: "close " + name
             // The customer menu's coloured header has room for the button.
             overContent: page.guestScreen
-            closeColor: page.guestScreen ? "white" : Material.foreground
+            closeColor: page.guestScreen ? AppTheme.onAccent : Material.foreground
             onCloseRequested: leftDrawer.close()
             Repeater {
                 model: leftDrawer.visible && !page.guestScreen ? 1 : 0

@@ -6,6 +6,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import "../components"
 import "../components/Icons.js" as Icons
+import "../AppTheme.js" as AppTheme
 
 Page {
     id: page
@@ -24,14 +25,14 @@ Page {
 
     header: ToolBar {
         // The bar's white title and icon need a dark bar in either theme.
-        background: Rectangle { color: "#263238" }
+        background: Rectangle { color: AppTheme.appBar }
         RowLayout {
             anchors.fill: parent
             AppToolButton {
                 objectName: "backButton"
                 label: "back"
                 icon.source: Icons.url("arrow_back")
-                icon.color: "white"
+                icon.color: AppTheme.onAccent
                 visible: page.StackView.view && page.StackView.view.depth > 1
                 onClicked: page.back()
             }
@@ -39,7 +40,7 @@ Page {
                 Layout.fillWidth: true
                 Layout.leftMargin: 12
                 text: page.title
-                color: "white"
+                color: AppTheme.onAccent
                 font.pixelSize: 20
                 elide: Text.ElideRight
             }

@@ -9,6 +9,8 @@ import "../components"
 import "../link"
 import "../components/Icons.js" as Icons
 import "../components/Clip.js" as Clip
+import "../AppTheme.js" as AppTheme
+import "../Routes.js" as Routes
 
 Page {
     id: page
@@ -41,7 +43,7 @@ Page {
             break
         case StartScreen.OpenKitchenView:
             Store.requestCurrentOrders()
-            navigate("/orderView")
+            navigate(Routes.names.orderView)
             break
         case StartScreen.EnterTablePage:
             enterTablePage()
@@ -65,7 +67,7 @@ Page {
 
     function enterTablePage() {
         if (Store.isVerifiedUser)
-            navigate("/table")
+            navigate(Routes.names.table)
         else
             messageBar.show("please log in before you start")
     }
@@ -102,7 +104,7 @@ Page {
             icon.width: 60
             icon.height: 60
             // Green while connected, dark grey while not.
-            readonly property color powerColor: Store.isConnected ? "green" : "#616161"
+            readonly property color powerColor: Store.isConnected ? AppTheme.connected : AppTheme.powerOff
             icon.color: powerColor
             onClicked: page.powerAction()
         }
@@ -115,7 +117,7 @@ Page {
             icon.source: Icons.url(Store.isVerifiedUser ? "verified_user" : "account_box")
             icon.width: 24
             icon.height: 24
-            icon.color: Store.isVerifiedUser ? "green" : page.palette.buttonText
+            icon.color: Store.isVerifiedUser ? AppTheme.connected : page.palette.buttonText
             onClicked: page.showSelectAccount()
         }
         Label {
@@ -134,8 +136,8 @@ Page {
         anchors { right: parent.right; top: parent.top; margins: 8 }
         icon.width: 28
         icon.height: 28
-        connectedColor: "green"
-        offlineColor: "#C62828"
+        connectedColor: AppTheme.connected
+        offlineColor: AppTheme.dangerDeep
     }
 
     Label {

@@ -10,6 +10,7 @@ import Tabivo.Core
 import "../components"
 import "../link"
 import "../components/Icons.js" as Icons
+import "../AppTheme.js" as AppTheme
 
 Page {
     id: page
@@ -39,11 +40,11 @@ Page {
         // renderer: the bar is drawn here and its icons take the page's text colour.
         Material.foreground: page.Material.foreground
         background: Rectangle {
-            color: page.Material.theme === Material.Dark ? "#2A2A2A" : "#E0E0E0"
+            color: AppTheme.of(page.Material.theme).toolBar
             Rectangle {
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
                 height: 1
-                color: page.Material.theme === Material.Dark ? "#424242" : "#BDBDBD"
+                color: AppTheme.of(page.Material.theme).toolBarEdge
             }
         }
         RowLayout {
@@ -115,7 +116,7 @@ Page {
                 Accessible.name: mName
                 Accessible.description: selected ? "selected" : ""
                 Accessible.onPressAction: clicked()
-                background: ButtonCategoryDecoration { decorationColor: "#7C4DFF"; selected: groupTab.selected }
+                background: ButtonCategoryDecoration { decorationColor: AppTheme.staffMenuGroupMark; selected: groupTab.selected }
                 // The store action comes with the order screen (the same tap there).
                 onClicked: Store.selectMenuGroup(mMenuGroupID)
             }
@@ -123,7 +124,7 @@ Page {
         Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: 1
-            color: "#9E9E9E"
+            color: AppTheme.outline
         }
         Item {
             id: body
@@ -152,7 +153,7 @@ Page {
                 visible: cartPanel.visible && menuArea.visible
                 anchors { right: cartPanel.left; top: parent.top; bottom: parent.bottom }
                 width: 1
-                color: "#9E9E9E"
+                color: AppTheme.outline
             }
         }
     }

@@ -13,6 +13,7 @@ import "../components"
 import "../kitchen"
 import "../link"
 import "../components/Icons.js" as Icons
+import "../AppTheme.js" as AppTheme
 
 Page {
     id: page
@@ -52,7 +53,7 @@ Page {
         Material.foreground: page.Material.foreground
         // Drawn here: the style's bar (a shadowed layer) does not show under the software renderer.
         background: Rectangle {
-            color: page.Material.theme === Material.Dark ? "#2A2A2A" : "#E0E0E0"
+            color: AppTheme.of(page.Material.theme).toolBar
         }
         RowLayout {
             anchors.fill: parent
@@ -75,7 +76,7 @@ Page {
                 id: linkIndicator
                 watch: page.linkWatch
                 connectedColor: page.Material.foreground
-                offlineColor: page.Material.theme === Material.Dark ? "#FF5252" : "#C62828"
+                offlineColor: AppTheme.of(page.Material.theme).offlineText
             }
             AppToolButton {
                 objectName: "allDayButton"

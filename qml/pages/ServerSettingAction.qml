@@ -8,6 +8,7 @@ import Tabivo.Core
 import "../components"
 import "../dialogs"
 import "../components/Icons.js" as Icons
+import "../AppTheme.js" as AppTheme
 
 Page {
     id: page
@@ -90,7 +91,7 @@ Page {
                     label: Store.isConnected ? "connected" : "not connected"
                     enabled: false
                     icon.source: Icons.url(Store.isConnected ? "wifi" : "wifi_off")
-                    icon.color: Store.isConnected ? "green" : "#C62828"
+                    icon.color: Store.isConnected ? AppTheme.connected : AppTheme.dangerDeep
                 }
                 // The address form: a row whose title stands before its mark (a plain switch drew
                 // its title across the mark put at its end). Beside the field on a tablet; on a

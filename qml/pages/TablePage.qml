@@ -12,6 +12,8 @@ import "../tablemap"
 import "../link"
 import "../components/Icons.js" as Icons
 import "../tablemap/TableIds.js" as TableIds
+import "../AppTheme.js" as AppTheme
+import "../Routes.js" as Routes
 
 Page {
     id: page
@@ -68,14 +70,14 @@ Page {
     header: ToolBar {
         objectName: "tableMapBar"
         // The bar's white title and icons need a dark bar in either theme.
-        background: Rectangle { color: "#263238" }
+        background: Rectangle { color: AppTheme.appBar }
         RowLayout {
             anchors.fill: parent
             AppToolButton {
                 objectName: Store.bShowOrderChange && page.staff ? "orderChangeButton" : "backButton"
                 label: Store.bShowOrderChange && page.staff ? "orders changed" : "back"
                 icon.source: Icons.url(Store.bShowOrderChange && page.staff ? "notifications" : "arrow_back")
-                icon.color: Store.bShowOrderChange && page.staff ? "red" : "white"
+                icon.color: Store.bShowOrderChange && page.staff ? AppTheme.alarm : AppTheme.onAccent
                 onClicked: {
                     if (Store.bShowOrderChange && page.staff) {
                         Store.switchShowAlert()
@@ -89,7 +91,7 @@ Page {
                 objectName: "tableMapTitle"
                 Layout.fillWidth: true
                 text: Store.isTableMove ? "table moving..." : "tables"
-                color: "white"
+                color: AppTheme.onAccent
                 font.pixelSize: 20
                 elide: Text.ElideRight
             }
@@ -97,14 +99,14 @@ Page {
                 objectName: "lastOrderButton"
                 label: "last order"
                 icon.source: Icons.url("warning")
-                icon.color: "white"
+                icon.color: AppTheme.onAccent
                 onClicked: lastOrder.ask()
             }
             AppToolButton {
                 objectName: "moveButton"
                 label: Store.isTableMove ? "move table, on" : "move table"
                 icon.source: Icons.url("swap_horiz")
-                icon.color: Store.isTableMove ? "red" : "white"
+                icon.color: Store.isTableMove ? AppTheme.alarm : AppTheme.onAccent
                 onClicked: tapHandler.switchMoveMode()
             }
             LinkIndicator {
@@ -116,7 +118,7 @@ Page {
                 objectName: "settingsDrawerButton"
                 label: "table map settings"
                 icon.source: Icons.url("menu")
-                icon.color: "white"
+                icon.color: AppTheme.onAccent
                 onClicked: settings.open()
             }
         }
@@ -126,7 +128,7 @@ Page {
         anchors.fill: parent
         spacing: 0
         TableGroupBar { Layout.fillWidth: true }
-        Rectangle { Layout.fillWidth: true; height: 1; color: "#BDBDBD" }
+        Rectangle { Layout.fillWidth: true; height: 1; color: AppTheme.divider }
         Item {
             id: gridArea
             Layout.fillWidth: true
@@ -143,11 +145,11 @@ Page {
                 visible: gridArea.group === TableIds.takeAway
                 onSlotTapped: slot => {
                     Store.openTakeAwaySlot(slot)
-                    page.navigate("/takeAway")
+                    page.navigate(Routes.names.takeAway)
                 }
                 onNewOrder: {
                     Store.newTakeAwayOrder()
-                    page.navigate("/takeAway")
+                    page.navigate(Routes.names.takeAway)
                 }
             }
             TableMapGrid {

@@ -4,6 +4,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import "../components"
 import "../components/Icons.js" as Icons
+import "../AppTheme.js" as AppTheme
 
 FlatDialog {
     id: dialog
@@ -26,7 +27,7 @@ FlatDialog {
         icon.source: Icons.url("check")
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        Material.accent: "#D32F2F"
+        Material.accent: AppTheme.danger
         onClicked: dialog.close()
     }
 }

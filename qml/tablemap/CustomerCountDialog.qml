@@ -11,6 +11,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Tabivo.Core
 import "../components"
+import "../AppTheme.js" as AppTheme
 
 FlatDialog {
     id: dialog
@@ -76,7 +77,7 @@ FlatDialog {
             Layout.preferredWidth: 100
             Layout.preferredHeight: 48
             Layout.margins: 8
-            background: Rectangle { radius: 4; color: "transparent"; border.width: 2; border.color: "green" }
+            background: Rectangle { radius: 4; color: "transparent"; border.width: 2; border.color: AppTheme.chosen }
             onClicked: dialog.confirm()
         }
         Item { Layout.fillWidth: true }

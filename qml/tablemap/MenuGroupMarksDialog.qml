@@ -8,6 +8,7 @@ import QtQuick.Controls.Material
 import Tabivo.Core
 import "../components"
 import "../components/Icons.js" as Icons
+import "../AppTheme.js" as AppTheme
 
 FlatDialog {
     id: dialog
@@ -49,13 +50,13 @@ FlatDialog {
                 Accessible.onPressAction: clicked()
                 background: Rectangle {
                     radius: 6
-                    color: card.marked ? (dialog.alcohol ? "orange" : "#81D4FA") : "#BDBDBD"
+                    color: card.marked ? (dialog.alcohol ? AppTheme.alcoholMarked : AppTheme.kitchenMarked) : AppTheme.unmarked
                 }
                 contentItem: Label {
                     text: card.mName
                     // The group's font colour, an ARGB number; black without one.
                     color: typeof card.mFontColor === "number"
-                           ? "#" + (card.mFontColor >>> 0).toString(16).padStart(8, "0") : "black"
+                           ? "#" + (card.mFontColor >>> 0).toString(16).padStart(8, "0") : AppTheme.ink
                     wrapMode: Text.Wrap
                     elide: Text.ElideRight
                     horizontalAlignment: Text.AlignHCenter
@@ -73,7 +74,7 @@ FlatDialog {
         icon.source: Icons.url("check")
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        Material.accent: "#D32F2F"
+        Material.accent: AppTheme.danger
         onClicked: dialog.close()
     }
 }

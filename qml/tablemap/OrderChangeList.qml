@@ -9,6 +9,7 @@ import Tabivo.Core
 import "../components"
 import "../kitchen"
 import "../components/Icons.js" as Icons
+import "../AppTheme.js" as AppTheme
 
 ColumnLayout {
     id: content
@@ -22,12 +23,12 @@ ColumnLayout {
         Layout.preferredHeight: 56
         // A bar of its own, dark in either theme like the table map's, under its white title
         // and icon (inside the drawer the style's bar took the drawer's white).
-        background: Rectangle { color: "#263238" }
+        background: Rectangle { color: AppTheme.appBar }
         Label {
             objectName: "orderChangeTitle"
             anchors.centerIn: parent
             text: "order changes"
-            color: "white"
+            color: AppTheme.onAccent
             font.pixelSize: 20
         }
         AppToolButton {
@@ -36,7 +37,7 @@ ColumnLayout {
             anchors.verticalCenter: parent.verticalCenter
             label: "order history"
             icon.source: Icons.url("history")
-            icon.color: "white"
+            icon.color: AppTheme.onAccent
             onClicked: content.historyRequested()
         }
     }

@@ -9,6 +9,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.impl
 import "../components/Icons.js" as Icons
+import "../AppTheme.js" as AppTheme
 
 AbstractButton {
     id: cell
@@ -24,10 +25,10 @@ AbstractButton {
     property string attention
     property string attentionText
 
-    readonly property color borderColour: ({ callStaff: "orange", requestBill: "red", opened: "green" })[border_]
-                                          || "#9E9E9E"
+    readonly property color borderColour: ({ callStaff: AppTheme.tableCallStaff, requestBill: AppTheme.tableRequestBill, opened: AppTheme.tableOpened })[border_]
+                                          || AppTheme.outline
     // Deep enough for the white names on them to read.
-    readonly property color cardColour: moveSource ? "#C62828" : (opened ? "#2E7D32" : "#616161")
+    readonly property color cardColour: moveSource ? AppTheme.dangerDeep : (opened ? AppTheme.success : AppTheme.idleTable)
 
     Accessible.role: Accessible.Button
     Accessible.name: "table " + name
@@ -41,7 +42,7 @@ AbstractButton {
 
     background: Rectangle {
         radius: 5
-        color: cell.moveMode ? cell.cardColour : (cell.down ? Qt.rgba(0.5, 0.5, 0.5, 0.2) : "transparent")
+        color: cell.moveMode ? cell.cardColour : (cell.down ? AppTheme.pressedOverlay : "transparent")
         border.width: cell.moveMode ? 0 : (cell.border_ === "none" ? 1 : 2)
         border.color: cell.borderColour
     }
@@ -50,7 +51,7 @@ AbstractButton {
             anchors.centerIn: parent
             visible: cell.moveSource
             text: "\u2713"
-            color: "white"
+            color: AppTheme.onAccent
             font.pixelSize: 48
         }
         Column {
@@ -65,7 +66,7 @@ AbstractButton {
                 font.bold: true
                 font.pixelSize: 18
                 // The theme's text colour (as the time line below has it), white on a card.
-                color: cell.moveMode ? "white" : timeLine.color
+                color: cell.moveMode ? AppTheme.onAccent : timeLine.color
             }
             Label {
                 id: timeLine
@@ -85,11 +86,11 @@ AbstractButton {
         width: 26
         height: 26
         radius: 13
-        color: cell.attention === "staffCall" ? "#E65100" : "#6A1B9A"
+        color: cell.attention === "staffCall" ? AppTheme.staffCall : AppTheme.waitingLong
         IconImage {
             anchors.centerIn: parent
             source: Icons.url(cell.attention === "staffCall" ? "bell" : "timer")
-            color: "white"
+            color: AppTheme.onAccent
             sourceSize { width: 18; height: 18 }
         }
     }

@@ -7,6 +7,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Tabivo.Core
 import "../components"
+import "../AppTheme.js" as AppTheme
 
 FlatDialog {
     id: dialog
@@ -63,10 +64,10 @@ FlatDialog {
                     Accessible.name: tile.modelData
                     Accessible.description: marked ? "in the tag" : "not in the tag"
                     Accessible.onPressAction: clicked()
-                    background: Rectangle { radius: 6; color: tile.marked ? "#C8E6C9" : "#BDBDBD" }
+                    background: Rectangle { radius: 6; color: tile.marked ? AppTheme.tagMarked : AppTheme.unmarked }
                     contentItem: Label {
                         text: tile.modelData
-                        color: "black"
+                        color: AppTheme.ink
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                     }

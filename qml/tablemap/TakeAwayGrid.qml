@@ -7,6 +7,7 @@ import QtQuick.Controls
 import Tabivo.Core
 import "../components"
 import "../components/Icons.js" as Icons
+import "../AppTheme.js" as AppTheme
 
 Item {
     id: root
@@ -52,7 +53,7 @@ Item {
                     radius: 5
                     color: "transparent"
                     border.width: slotItem.border === "entries" ? 2 : 1
-                    border.color: slotItem.border === "entries" ? "green" : "#9E9E9E"
+                    border.color: slotItem.border === "entries" ? AppTheme.takeAwayEntries : AppTheme.outline
                 }
                 contentItem: Label {
                     text: slotItem.label

@@ -1,5 +1,7 @@
 // Colours that must stay readable in either theme: the keypad's keys, the send button's caption
-// and the order-change drawer's title bar, each measured as a contrast ratio (4.5:1 for text).
+// and the order-change drawer's title bar, each measured as a contrast ratio (4.5:1 for text);
+// and the palette: both theme sets name the same roles, and a themed colour follows the theme in
+// force at its item.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -8,6 +10,7 @@ import Tabivo
 import Tabivo.Core
 import "finders.js" as Finders
 import "contrast.js" as Contrast
+import "qrc:/qt/qml/Tabivo/AppTheme.js" as AppTheme
 
 Item {
     id: root
@@ -34,6 +37,22 @@ Item {
             SendButton { anchors.fill: parent }
         }
     }
+    // A pane that pins the light theme inside an outer item of the theme under test.
+    Component {
+        id: pinnedComponent
+        Pane {
+            property int theme: Material.Light
+            Material.theme: theme
+            width: 300
+            height: 400
+            Pane {
+                objectName: "pinned"
+                Material.theme: Material.Light
+                anchors.fill: parent
+                Keypad { anchors.fill: parent }
+            }
+        }
+    }
     Component {
         id: drawerComponent
         Drawer {
@@ -51,6 +70,45 @@ Item {
 
         function themes_data() {
             return [{ tag: "light", theme: Material.Light }, { tag: "dark", theme: Material.Dark }]
+        }
+
+        function keyCard(item, key) {
+            let frame = Finders.find(item, "key_" + key).parent
+            while (frame && frame.background === undefined)
+                frame = frame.parent
+            return frame.background
+        }
+
+        // A role added to one set only would leave the other theme with no colour at all.
+        function test_paletteSetsNameTheSameRoles() {
+            const lightRoles = Object.keys(AppTheme.light).sort()
+            const darkRoles = Object.keys(AppTheme.dark).sort()
+            compare(darkRoles, lightRoles)
+            for (const role of lightRoles) {
+                for (const set of [AppTheme.light, AppTheme.dark])
+                    verify(Qt.colorEqual(set[role], set[role]), role + ": " + set[role] + " is no colour")
+            }
+            verify(AppTheme.of(Material.Light) === AppTheme.light)
+            verify(AppTheme.of(Material.Dark) === AppTheme.dark)
+        }
+
+        // A page's colours follow a change of theme, and a subtree that pins its own theme keeps it.
+        function test_themedColoursFollowTheirItemsTheme_data() {
+            return [{ tag: "light to dark", from: Material.Light, to: Material.Dark },
+                    { tag: "dark to light", from: Material.Dark, to: Material.Light }]
+        }
+        function test_themedColoursFollowTheirItemsTheme(data) {
+            const pane = createTemporaryObject(keypadComponent, root, { theme: data.from })
+            const card = keyCard(pane, "1")
+            verify(Qt.colorEqual(card.color, AppTheme.of(data.from).keyFill), String(card.color))
+            pane.theme = data.to
+            verify(Qt.colorEqual(card.color, AppTheme.of(data.to).keyFill), String(card.color))
+            verify(Qt.colorEqual(card.border.color, AppTheme.of(data.to).keyBorder), String(card.border.color))
+
+            const pinned = createTemporaryObject(pinnedComponent, root, { theme: data.from })
+            pinned.theme = data.to
+            const pinnedCard = keyCard(Finders.find(pinned, "pinned"), "1")
+            verify(Qt.colorEqual(pinnedCard.color, AppTheme.light.keyFill), String(pinnedCard.color))
         }
 
         function test_keypadKeysAreCardsOfTheTheme_data() { return themes_data() }
