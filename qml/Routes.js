@@ -10,7 +10,7 @@ function getRoute() {
         "/login": "pages/LoginPage.qml",
         "/table": "pages/TablePage.qml",
         "/orderView": "pages/OrderViewPage.qml",
-        "/tabivo": "order/TabivoPage.qml",
-        "/takeAway": "order/TakeAwayOrderPage.qml"
+        "/tabivo": "pages/TabivoPage.qml",
+        "/takeAway": "pages/TakeAwayOrderPage.qml"
     }
 }

@@ -11,9 +11,10 @@ import "../cart"
 import "../components"
 import "../components/Icons.js" as Icons
 import "../dialogs/MessageBoxes.js" as MessageBoxes
-import "MessageBars.js" as MessageBars
-import "ExitGesture.js" as ExitGesture
+import "../order/MessageBars.js" as MessageBars
+import "../order/ExitGesture.js" as ExitGesture
 import "../menu/MenuFlows.js" as MenuFlows
+import "../order"
 
 Page {
     id: page
