@@ -39,7 +39,7 @@ configure_tree() {
   cmake -S . -B "$tree" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE= \
     -DCMAKE_CXX_FLAGS="-g -O1 -fno-omit-frame-pointer -fsanitize=fuzzer-no-link $sanitizers -fno-sanitize=function" \
     -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" -DTABIVO_BUILD_TESTS=OFF -DTABIVO_BUILD_BENCH=OFF \
-    -DTABIVO_ONLY_AREAS="src/json;src/common;src/signalr;src/model;src/platform;src/store;fuzz" >"$out/configure.log"
+    -DTABIVO_ONLY_AREAS="src/json;src/common;src/signalr;src/model;src/platform;src/rules;src/kitchen;src/store;fuzz" >"$out/configure.log"
 }
 
 status=0

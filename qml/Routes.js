@@ -23,7 +23,7 @@ function getRoute() {
         [names.login]: "pages/LoginPage.qml",
         [names.table]: "pages/TablePage.qml",
         [names.orderView]: "pages/OrderViewPage.qml",
-        [names.tabivo]: "order/TabivoPage.qml",
-        [names.takeAway]: "order/TakeAwayOrderPage.qml"
+        [names.tabivo]: "pages/TabivoPage.qml",
+        [names.takeAway]: "pages/TakeAwayOrderPage.qml"
     }
 }

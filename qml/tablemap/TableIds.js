@@ -1,5 +1,5 @@
 // Table and group ids with a meaning of their own, the same numbers as the C++ side's
-// kTakeAwayTableId (src/store/table_name.h), and the numbers of a table's status.
+// kTakeAwayTableId (src/rules/table_name.h), and the numbers of a table's status.
 .pragma library
 
 // The take-away pseudo table, and the table group that lists the take-away slots.

@@ -86,7 +86,7 @@ private slots:
         QTest::addColumn<QString>("page");
         for (const char *page : {"pages/MainPage", "pages/OrderPage", "pages/ItemDetailsPage",
                                  "pages/ServerSettingAction", "pages/LoginPage", "pages/TablePage",
-                                 "pages/OrderViewPage", "order/TabivoPage", "order/TakeAwayOrderPage"})
+                                 "pages/OrderViewPage", "pages/TabivoPage", "pages/TakeAwayOrderPage"})
             QTest::newRow(page) << QString::fromLatin1(page);
     }
     void everyRoutedPageLoads()

@@ -11,11 +11,12 @@ import "../cart"
 import "../components"
 import "../components/Icons.js" as Icons
 import "../dialogs/MessageBoxes.js" as MessageBoxes
-import "MessageBars.js" as MessageBars
-import "ExitGesture.js" as ExitGesture
+import "../order/MessageBars.js" as MessageBars
+import "../order/ExitGesture.js" as ExitGesture
 import "../menu/MenuFlows.js" as MenuFlows
 import "../AppTheme.js" as AppTheme
 import "../tablemap/TableIds.js" as TableIds
+import "../order"
 
 Page {
     id: page
