@@ -3,7 +3,7 @@
 // table again, pressing send), the POS server holds every confirmed line exactly once.
 #include "cart_actions.h"
 #include "demo_peer.h"
-#include "store_fixture.h"
+#include "store_harness.h"
 #include "test_main.h"
 
 #include <hub_connection.h>
@@ -16,7 +16,7 @@
 #include <map>
 #include <memory>
 
-using namespace hublink;
+using namespace testsupport;
 using tabivo::posdemo::OrderReplyMode;
 using tabivo::sending::CheckState;
 namespace checkTexts = tabivo::sending::checkTexts;
@@ -35,7 +35,7 @@ class WaiterAtTable
 {
 public:
     explicit WaiterAtTable(DemoPeer &peer)
-        : fixture(serverMember(peer.address()) + ",\"appType\":2"), actions(*fixture.store), peer(peer)
+        : fixture(StoreOptions::ownStart(serverMember(peer.address()) + ",\"appType\":2")), actions(*fixture.store), peer(peer)
     {
         fixture.store->setSendLimit(std::chrono::milliseconds(400));
         fixture.store->mainStartTask();
@@ -75,7 +75,7 @@ public:
         return sends;
     }
 
-    StoreFixture fixture;
+    StoreHarness fixture;
     tabivo::cart::CartActions actions;
     DemoPeer &peer;
 };

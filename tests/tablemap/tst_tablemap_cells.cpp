@@ -4,7 +4,7 @@
 #include "table_grid_model.h"
 #include "table_state_text.h"
 #include "table_tag_editor.h"
-#include "tablemap_harness.h"
+#include "table_flow_fixture.h"
 #include "take_away_slots_model.h"
 #include "test_main.h"
 
