@@ -1,6 +1,6 @@
 #include "menu_test_data.h"
 
-#include <QFile>
+#include "fixture_file.h"
 
 namespace menutest {
 
@@ -8,10 +8,7 @@ namespace {
 
 QByteArray menuFile(const QString &file)
 {
-    QFile f(QStringLiteral(MENU_FIXTURE_DIR "/") + file);
-    if (!f.open(QIODevice::ReadOnly))
-        qFatal("missing fixture %s", qPrintable(file));
-    return f.readAll();
+    return testsupport::readFixture(QStringLiteral("menu/") + file);
 }
 
 } // namespace
