@@ -9,9 +9,12 @@ namespace testsupport {
 PushResult pushToStore(Vantro15Store &store, std::string_view method, std::string_view arguments)
 {
     const tabivo::hubroutes::Route *found = nullptr;
-    for (const tabivo::hubroutes::Route &route : tabivo::hubroutes::kRoutes)
-        if (method == route.method)
+    for (const tabivo::hubroutes::Route &route : tabivo::hubroutes::kRoutes) {
+        if (method == route.method) {
             found = &route;
+            break;
+        }
+    }
     if (!found)
         return PushResult::UnknownMethod;
 
@@ -28,14 +31,13 @@ PushResult pushToStore(Vantro15Store &store, std::string_view method, std::strin
 void pushOrStop(Vantro15Store &store, std::string_view method, std::string_view arguments)
 {
     switch (pushToStore(store, method, arguments)) {
-    case PushResult::Delivered:
-        return;
+    case PushResult::Delivered: return;
     case PushResult::UnknownMethod:
-        qFatal("the store answers no server message named \"%.*s\"; it answers: %s", int(method.size()),
-               method.data(), qPrintable(wireNames().join(QStringLiteral(", "))));
+        qFatal("the store answers no server message named \"%.*s\"; it answers: %s", int(method.size()), method.data(),
+               qPrintable(wireNames().join(QStringLiteral(", "))));
     case PushResult::NotAnArray:
-        qFatal("the arguments of \"%.*s\" in this test are not a JSON array: %.*s", int(method.size()),
-               method.data(), int(arguments.size()), arguments.data());
+        qFatal("the arguments of \"%.*s\" in this test are not a JSON array: %.*s", int(method.size()), method.data(),
+               int(arguments.size()), arguments.data());
     }
 }
 
