@@ -109,8 +109,8 @@ private slots:
         if (banTable)
             setMember(*peer.server().state().table(2), "reserved2", "banTable");
         peer.server().state().setKitchenClosed(kitchenClosed);
-        StoreHarness fixture(StoreOptions::ownStart(serverMember(peer.address()) + ",\"appType\":" + QByteArray::number(appType)
-                             + ",\"kioskTable\":2"));
+        StoreHarness fixture(StoreOptions::ownStart(
+            serverMember(peer.address()) + ",\"appType\":" + QByteArray::number(appType) + ",\"kioskTable\":2"));
         startStore(fixture);
         QTRY_VERIFY(fixture.console.count("listen_getMenuGroup........done") >= 2);
         const QStringList marks = groupMarks(*fixture.store);

@@ -90,7 +90,8 @@ private slots:
     void startWhileServerDownConnectsWhenItComes()
     {
         const quint16 port = freePort();
-        StoreHarness fixture(StoreOptions::ownStart(serverMember(QStringLiteral("127.0.0.1:%1").arg(port)), HubClock::Held));
+        StoreHarness fixture(
+            StoreOptions::ownStart(serverMember(QStringLiteral("127.0.0.1:%1").arg(port)), HubClock::Held));
         startStore(fixture);
         QTRY_VERIFY(fixture.console.count("***StartConnect ERROR") == 1);
         QVERIFY(!fixture.store->isConnected());

@@ -10,7 +10,6 @@
 
 #include <QSignalSpy>
 
-using namespace hublink;
 using namespace testsupport;
 using tabivo::App_type;
 
@@ -211,8 +210,7 @@ private slots:
         StoreHarness fixture(StoreOptions::ownStart("", HubClock::Held));
         Vantro15Store &store = *fixture.store;
         store.getAppType();
-        fixture.push("groupItemList",
-                R"([[{"menuGroupId":9,"position":1},{"menuGroupId":8,"position":0}]])");
+        fixture.push("groupItemList", R"([[{"menuGroupId":9,"position":1},{"menuGroupId":8,"position":0}]])");
         QCOMPARE(store.selectMenuGroupId(), std::optional<qint64>(8));
         // A later load keeps a valid selection, an empty load keeps everything.
         fixture.push("groupItemList", R"([[{"menuGroupId":7,"position":0}]])");
@@ -222,9 +220,8 @@ private slots:
         QCOMPARE(store.menuGroups().size(), 1);
         QCOMPARE(changes.count(), 0);
         // A record that fails to read ends the handler; the failure goes to the hub client.
-        QVERIFY_THROWS_EXCEPTION(
-            tabivo::RecordError,
-            fixture.push("groupItemList", R"([[{"menuGroupId":1},{"menuGroupId":"2"}]])"));
+        QVERIFY_THROWS_EXCEPTION(tabivo::RecordError,
+                                 fixture.push("groupItemList", R"([[{"menuGroupId":1},{"menuGroupId":"2"}]])"));
         QCOMPARE(store.menuGroups().first().mMenuGroupID, std::optional<qint64>(7));
     }
 
@@ -234,18 +231,18 @@ private slots:
         Vantro15Store &store = *fixture.store;
         // Staff: a bad record is skipped with its line.
         fixture.push("employeeList",
-                R"([[{"employeeId":1,"firstName":"A"},{"employeeId":"2"},null,{"employeeId":3}]])");
+                     R"([[{"employeeId":1,"firstName":"A"},{"employeeId":"2"},null,{"employeeId":3}]])");
         QCOMPARE(store.employeeList().size(), 2);
         QCOMPARE(fixture.console.count("****** listen_getEmployee ERROR"), 1);
         // Tables: reading stops at a bad record.
-        fixture.push("getTables",
-                R"([[{"tableMasterId":1},{"tableMasterId":2},{"tableMasterId":3,"status":"1"},{"tableMasterId":4}]])");
+        fixture.push(
+            "getTables",
+            R"([[{"tableMasterId":1},{"tableMasterId":2},{"tableMasterId":3,"status":"1"},{"tableMasterId":4}]])");
         QCOMPARE(store.tableMasters().size(), 2);
         QCOMPARE(fixture.console.count("****** listen_getTables ERROR"), 1);
         // Best sellers: one bad record and the whole push is ignored.
         fixture.push("bestSeller", R"([[{"bestSellerGroupID":1,"menuItemID":4}]])");
-        fixture.push("bestSeller",
-                R"([[{"bestSellerGroupID":1,"menuItemID":5},{"menuItemID":true}]])");
+        fixture.push("bestSeller", R"([[{"bestSellerGroupID":1,"menuItemID":5},{"menuItemID":true}]])");
         QCOMPARE(store.bestSeller().size(), 1);
         QCOMPARE(store.bestSeller().first().mMenuItemID, std::optional<qint64>(4));
         QCOMPARE(fixture.console.count("****** listen_getBestSeller ERROR"), 1);
@@ -309,9 +306,8 @@ private slots:
         QCOMPARE(store.languageName().first(), QStringLiteral("Francais"));
         QVERIFY(!store.useCustomerCount);
         // A setting that does not read changes nothing.
-        QVERIFY_THROWS_EXCEPTION(
-            tabivo::RecordError,
-            fixture.push("storeSetting", R"([[{"storeName":"Other","reserved1":5}]])"));
+        QVERIFY_THROWS_EXCEPTION(tabivo::RecordError,
+                                 fixture.push("storeSetting", R"([[{"storeName":"Other","reserved1":5}]])"));
         QCOMPARE(store.storeName(), QStringLiteral("Cafe"));
     }
 
@@ -320,8 +316,7 @@ private slots:
         StoreHarness fixture(StoreOptions::ownStart("", HubClock::Held));
         Vantro15Store &store = *fixture.store;
         store.setUseTakeAway(true);
-        fixture.push("tableGroupList",
-                R"([[{"tableGroupId":2,"name":"Bar"},{"tableGroupId":1,"name":"Hall"}]])");
+        fixture.push("tableGroupList", R"([[{"tableGroupId":2,"name":"Bar"},{"tableGroupId":1,"name":"Hall"}]])");
         fixture.push("tableGroupList", "[[]]");
         QCOMPARE(store.tableGroups().size(), 3);
         QCOMPARE(store.tableGroups().last().mTableGroupID, std::optional<qint64>(-100));

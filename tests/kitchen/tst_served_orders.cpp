@@ -2,8 +2,8 @@
 // an order served in parts kept as one; what a recall can still do when the order changed
 // meanwhile; and a recall while the POS server is away, which sends nothing and keeps the order.
 #include "kitchen_fixtures.h"
-#include "store_harness.h"
 #include "served_recall.h"
+#include "store_harness.h"
 #include "test_main.h"
 
 #include <QSignalSpy>
@@ -222,8 +222,7 @@ private slots:
         StoreHarness k(StoreOptions::unreachable());
         k.push("menuItemList", QStringLiteral("[[%1]]").arg(test::menuItemJson(1, {1})));
         k.store->setPrintSetting(0, true);
-        k.push("orderListUpdateById",
-               pushed(71, 8, {test::entryJson(21, 71, 1, R"("isServed":true)")}));
+        k.push("orderListUpdateById", pushed(71, 8, {test::entryJson(21, 71, 1, R"("isServed":true)")}));
         ServedOrders &memory = ServedOrders::of(*k.store);
         memory.noteServed(70, QStringLiteral("T7"), {11}, kStart);
         memory.noteServed(71, QStringLiteral("T8"), {21}, kStart);

@@ -1,6 +1,7 @@
 #include "menu_test_data.h"
 
 #include "fixture_file.h"
+#include "hub_push.h"
 
 namespace menutest {
 

@@ -3,6 +3,7 @@
 // table again, pressing send), the POS server holds every confirmed line exactly once.
 #include "cart_actions.h"
 #include "demo_peer.h"
+#include "preferences_file.h"
 #include "store_harness.h"
 #include "test_main.h"
 
@@ -11,6 +12,7 @@
 #include <QCoroTask>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <map>
@@ -35,7 +37,9 @@ class WaiterAtTable
 {
 public:
     explicit WaiterAtTable(DemoPeer &peer)
-        : fixture(StoreOptions::ownStart(serverMember(peer.address()) + ",\"appType\":2")), actions(*fixture.store), peer(peer)
+        : fixture(StoreOptions::ownStart(serverMember(peer.address()) + ",\"appType\":2")),
+          actions(*fixture.store),
+          peer(peer)
     {
         fixture.store->setSendLimit(std::chrono::milliseconds(400));
         fixture.store->mainStartTask();

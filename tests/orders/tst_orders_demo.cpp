@@ -70,7 +70,8 @@ class KioskAtTable
 {
 public:
     KioskAtTable(DemoPeer &peer)
-        : fixture(StoreOptions::ownStart(serverMember(peer.address()) + ",\"appType\":0,\"kioskTable\":" + QByteArray::number(kKioskTable)))
+        : fixture(StoreOptions::ownStart(serverMember(peer.address())
+                                         + ",\"appType\":0,\"kioskTable\":" + QByteArray::number(kKioskTable)))
     {
         json::Value *table = peer.server().state().table(kKioskTable);
         setMember(*table, "reserved1", "4");

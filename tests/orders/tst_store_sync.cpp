@@ -66,8 +66,7 @@ private slots:
         testsupport::StoreHarness h(options);
         h.store->setSelectTableId(5);
         h.push("currentOrder", R"([{"orderId":57,"tableId":5}, []])");
-        h.push("orderListUpdateById",
-               R"([57, {"orderId":57,"tableId":9}, [{"orderEntryId":3,"orderId":57}]])");
+        h.push("orderListUpdateById", R"([57, {"orderId":57,"tableId":9}, [{"orderEntryId":3,"orderId":57}]])");
         QCOMPARE(h.store->selectTableId(), table);
         QCOMPARE(h.store->orderMasters().size(), 1);
         QCOMPARE(h.store->currentOrderEntries().size(), currentEntries);
@@ -134,7 +133,8 @@ private slots:
     void byIdNullHeaderRemovesTheOrder()
     {
         testsupport::StoreHarness h;
-        h.push("orderList",
+        h.push(
+            "orderList",
             R"([[{"orderId":57},{"orderId":58}], [{"orderEntryId":1,"orderId":57},{"orderEntryId":2,"orderId":58}]])");
         h.push("orderListUpdateById", "[57, null, null]");
         QCOMPARE(h.store->orderMasters().size(), 1);
@@ -153,8 +153,7 @@ private slots:
     {
         QFETCH(QString, push);
         testsupport::StoreHarness h;
-        h.push("orderList",
-               R"([[{"orderId":57,"tableId":5}], [{"orderEntryId":1,"orderId":57}]])");
+        h.push("orderList", R"([[{"orderId":57,"tableId":5}], [{"orderEntryId":1,"orderId":57}]])");
         const QList<OrderMaster> masters = h.store->orderMasters();
         const QList<OrderEntry> entries = h.store->orderEntries();
         h.push("orderListUpdateById", push.toStdString());

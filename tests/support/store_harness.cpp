@@ -51,8 +51,8 @@ void StoreHarness::push(std::string_view method, const QByteArray &arguments)
     pushOrStop(*store, method, arguments);
 }
 
-std::chrono::milliseconds StoreHarness::advanceUntil(const std::function<bool()> &done,
-                                                      std::chrono::milliseconds limit, std::chrono::milliseconds step)
+std::chrono::milliseconds StoreHarness::advanceUntil(const std::function<bool()> &done, std::chrono::milliseconds limit,
+                                                     std::chrono::milliseconds step)
 {
     std::chrono::milliseconds passed{0};
     while (!done() && passed < limit) {

@@ -25,7 +25,7 @@ using tabivo::signalr::ManualTimerSource;
 enum class HubClock {
     Real, // the link keeps real time, as against a running server
     Held, // `hubClock`, still until the test moves it: a request made without a server never
-          // starts a real wait
+    // starts a real wait
 };
 
 struct StoreOptions
@@ -62,10 +62,7 @@ class StoreHarness
 {
 public:
     explicit StoreHarness(const StoreOptions &options);
-    explicit StoreHarness(const QByteArray &preferences = QByteArray())
-        : StoreHarness(StoreOptions{preferences})
-    {
-    }
+    explicit StoreHarness(const QByteArray &preferences = QByteArray()) : StoreHarness(StoreOptions{preferences}) {}
     // The store goes first, then the waits its start left behind run to their end.
     ~StoreHarness();
     StoreHarness(const StoreHarness &) = delete;

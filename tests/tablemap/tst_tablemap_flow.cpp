@@ -1,7 +1,7 @@
 // Tapping tables and entering a table, on a clock the test moves: calls cleared, move mode, the
 // open question, the wait for the table's order, "Select Order" and the customer count.
-#include "table_refresh_timer.h"
 #include "table_flow_fixture.h"
+#include "table_refresh_timer.h"
 #include "test_main.h"
 
 #include <QSignalSpy>

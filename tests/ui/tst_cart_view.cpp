@@ -6,9 +6,9 @@
 #include "cart_text.h"
 #include "delivery_tags.h"
 #include "modifier_filter_model.h"
+#include "order_fixtures.h"
 #include "order_items.h"
 #include "served_table.h"
-#include "order_fixtures.h"
 #include "store_harness.h"
 #include "test_main.h"
 
@@ -282,8 +282,7 @@ private slots:
         QVERIFY(actions.openLineEdit(1));
         QCOMPARE(h.store->selectedEntry().mMenuItemID, 9);
         // Cake leaves the menu.
-        h.push("menuItemList",
-               R"([[{"menuItemId":7,"menuGroupId":1,"name":"Soup","price":7.5,"position":1}]])");
+        h.push("menuItemList", R"([[{"menuItemId":7,"menuGroupId":1,"name":"Soup","price":7.5,"position":1}]])");
         QVERIFY(!actions.openLineEdit(1));
         QCOMPARE(h.console.count(QStringLiteral("****** cartMenuOnDoubleTapEvent ERROR")), 1);
     }
