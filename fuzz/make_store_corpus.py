@@ -2,7 +2,7 @@
 """Writes the seed corpus of the store handler fuzz target (fuzz/corpus/store_handlers_fuzz/).
 
 Each seed is a store script (fuzz/store_script.h): the argument arrays of real pushes, taken from
-the UI test fixtures (tests/ui/fixtures, the demo restaurant's shapes), mixed with a person's cart
+the shared test fixtures (tests/fixtures, the demo restaurant's shapes), mixed with a person's cart
 and table taps on a staff device, a kiosk and a kitchen viewer. Run it again after changing a
 fixture; the files it writes are committed.
 """
@@ -10,7 +10,7 @@ import json
 import pathlib
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-FIXTURES = ROOT / "tests" / "ui" / "fixtures"
+FIXTURES = ROOT / "tests" / "fixtures"
 OUT = ROOT / "fuzz" / "corpus" / "store_handlers_fuzz"
 
 

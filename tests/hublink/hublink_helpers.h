@@ -2,9 +2,12 @@
 #pragma once
 
 #include "demo_peer.h"
-#include "store_fixture.h"
+#include "store_harness.h"
 
 namespace hublink {
+
+using testsupport::DemoPeer;
+using testsupport::StoreHarness;
 
 inline const QStringList kFullDataSet = {"getEmployee",   "getTableGroup",    "getTables",       "getStoreSetting",
                                          "getMenuGroup",  "getMenuItems",     "getModifier",     "getRequiredModifier",
@@ -31,7 +34,7 @@ inline bool dataSetSeenInOrder(const DemoPeer &peer, int connection, const QStri
     return sent.mid(0, expected.size()) == expected;
 }
 
-inline void startStore(StoreFixture &fixture)
+inline void startStore(StoreHarness &fixture)
 {
     fixture.store->mainStartTask(); // runs on; the tests wait on its effects
 }

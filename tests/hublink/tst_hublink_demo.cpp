@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 
 using namespace hublink;
+using namespace testsupport;
 using namespace std::chrono_literals;
 using tabivo::App_type;
 
@@ -58,7 +59,7 @@ private slots:
     void fullDataSetInOrderThenListsFilled()
     {
         DemoPeer peer;
-        StoreFixture fixture(serverMember(peer.address()));
+        StoreHarness fixture(StoreOptions::ownStart(serverMember(peer.address())));
         Vantro15Store &store = *fixture.store;
         startStore(fixture);
         QTRY_VERIFY(fullDataSetSeen(peer, 0));
@@ -108,8 +109,8 @@ private slots:
         if (banTable)
             setMember(*peer.server().state().table(2), "reserved2", "banTable");
         peer.server().state().setKitchenClosed(kitchenClosed);
-        StoreFixture fixture(serverMember(peer.address()) + ",\"appType\":" + QByteArray::number(appType)
-                             + ",\"kioskTable\":2");
+        StoreHarness fixture(StoreOptions::ownStart(
+            serverMember(peer.address()) + ",\"appType\":" + QByteArray::number(appType) + ",\"kioskTable\":2"));
         startStore(fixture);
         QTRY_VERIFY(fixture.console.count("listen_getMenuGroup........done") >= 2);
         const QStringList marks = groupMarks(*fixture.store);
@@ -122,7 +123,7 @@ private slots:
     void takeAwayGroupOnceWhileOn()
     {
         DemoPeer peer;
-        StoreFixture fixture(serverMember(peer.address()) + ",\"use_takeaway\":true");
+        StoreHarness fixture(StoreOptions::ownStart(serverMember(peer.address()) + ",\"use_takeaway\":true"));
         Vantro15Store &store = *fixture.store;
         startStore(fixture);
         QTRY_VERIFY(fixture.console.count("listen_getTableGroup........done") == 1);
@@ -142,7 +143,7 @@ private slots:
     void tablePushes()
     {
         DemoPeer peer;
-        StoreFixture fixture(serverMember(peer.address()));
+        StoreHarness fixture(StoreOptions::ownStart(serverMember(peer.address())));
         Vantro15Store &store = *fixture.store;
         startStore(fixture);
         QTRY_VERIFY(fixture.console.lines.contains("end get full dataSet"));

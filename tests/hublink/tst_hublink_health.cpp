@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 
 using namespace hublink;
+using namespace testsupport;
 using namespace std::chrono_literals;
 using tabivo::LinkWatch;
 using tabivo::signalr::HubConnection;
@@ -22,7 +23,7 @@ using Fault = tabivo::signalr::HubServer::Fault;
 namespace {
 
 // Down, with one attempt scheduled and nothing else under way.
-bool waitingForRetry(const StoreFixture &fixture)
+bool waitingForRetry(const StoreHarness &fixture)
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return HubConnection::startsInFlight() == 0 && tabivo::signalr::PendingCall::waitingCount() == 0
@@ -41,7 +42,7 @@ private slots:
         DemoPeer peer;
         // Every connection is closed right after its handshake: the waits grow 3, 6, 12, 24 s.
         peer.server().hub().setFault(Fault::CloseAfterHandshake);
-        StoreFixture fixture(serverMember(peer.address()), true);
+        StoreHarness fixture(StoreOptions::ownStart(serverMember(peer.address()), HubClock::Held));
         const LinkWatch &watch = LinkWatch::of(*fixture.store);
         QSignalSpy attempts(&peer.server().hub(), &tabivo::signalr::HubServer::faultApplied);
         startStore(fixture);
@@ -51,13 +52,13 @@ private slots:
             QCOMPARE(watch.phase(), LinkWatch::Phase::Down);
             QVERIFY(watch.retryDueAt());
             // The watch's due time is the store's scheduled attempt.
-            QCOMPARE(fixture.clock->pendingCount(), 1);
-            QCOMPARE(watch.retryDueAt()->count(), fixture.clock->nextDue()->count());
+            QCOMPARE(fixture.hubClock->pendingCount(), 1);
+            QCOMPARE(watch.retryDueAt()->count(), fixture.hubClock->nextDue()->count());
             wait = *watch.retryDueAt() - watch.now();
             if (wait > 12000ms)
                 break;
             const auto seen = attempts.size();
-            fixture.clock->advance(wait);
+            fixture.hubClock->advance(wait);
             QTRY_VERIFY_WITH_TIMEOUT(attempts.size() > seen, 10000);
         }
         // The 24 s step, shortened by at most a fifth.
@@ -84,7 +85,7 @@ private slots:
     void reconnectNowLeavesALiveLinkAlone()
     {
         DemoPeer peer;
-        StoreFixture fixture(serverMember(peer.address()), true);
+        StoreHarness fixture(StoreOptions::ownStart(serverMember(peer.address()), HubClock::Held));
         startStore(fixture);
         QTRY_VERIFY(fixture.store->isConnected());
         HubConnection *live = Vantro15Store::hubConnection;

@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 
 using namespace hublink;
+using namespace testsupport;
 using namespace std::chrono_literals;
 using tabivo::signalr::HubConnection;
 using tabivo::signalr::HubConnectionState;
@@ -38,7 +39,7 @@ int liveConnections(const Vantro15Store &store)
 
 // Waiting for the next attempt and nothing else: the connection closed, its start and every
 // wait of it ended, the old connections are gone and one attempt is scheduled.
-bool waitingForRetry(const StoreFixture &fixture)
+bool waitingForRetry(const StoreHarness &fixture)
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return Vantro15Store::hubConnection && Vantro15Store::hubConnection->state() == HubConnectionState::Disconnected
@@ -63,7 +64,7 @@ private slots:
     void reconnectsAfterServerRestart()
     {
         DemoPeer peer;
-        StoreFixture fixture(serverMember(peer.address()), true);
+        StoreHarness fixture(StoreOptions::ownStart(serverMember(peer.address()), HubClock::Held));
         Vantro15Store &store = *fixture.store;
         startStore(fixture);
         QTRY_VERIFY(fullDataSetSeen(peer, 0));
@@ -89,7 +90,8 @@ private slots:
     void startWhileServerDownConnectsWhenItComes()
     {
         const quint16 port = freePort();
-        StoreFixture fixture(serverMember(QStringLiteral("127.0.0.1:%1").arg(port)), true);
+        StoreHarness fixture(
+            StoreOptions::ownStart(serverMember(QStringLiteral("127.0.0.1:%1").arg(port)), HubClock::Held));
         startStore(fixture);
         QTRY_VERIFY(fixture.console.count("***StartConnect ERROR") == 1);
         QVERIFY(!fixture.store->isConnected());
@@ -112,13 +114,13 @@ private slots:
         DemoPeer peer;
         peer.server().hub().setFault(fault);
         QSignalSpy withheld(&peer.server().hub(), &tabivo::signalr::HubServer::faultApplied);
-        StoreFixture fixture(serverMember(peer.address()), true);
+        StoreHarness fixture(StoreOptions::ownStart(serverMember(peer.address()), HubClock::Held));
         startStore(fixture);
         QTRY_COMPARE(withheld.size(), 1);
-        fixture.clock->advance(std::chrono::milliseconds(limitMs - 1));
+        fixture.hubClock->advance(std::chrono::milliseconds(limitMs - 1));
         QTest::qWait(50);
         QCOMPARE(fixture.console.count("***StartConnect ERROR"), 0);
-        fixture.clock->advance(1ms);
+        fixture.hubClock->advance(1ms);
         QTRY_COMPARE(fixture.console.count("***StartConnect ERROR"), 1);
 
         peer.server().hub().setFault(Fault::None);
@@ -135,17 +137,17 @@ private slots:
         constexpr int cycles = 100;
         DemoPeer peer;
         peer.server().hub().setFault(Fault::CloseAfterHandshake);
-        StoreFixture fixture(serverMember(peer.address()), true);
+        StoreHarness fixture(StoreOptions::ownStart(serverMember(peer.address()), HubClock::Held));
         QList<std::chrono::milliseconds> attempts;
         QObject::connect(&peer.server().hub(), &tabivo::signalr::HubServer::faultApplied,
-                         [&] { attempts << fixture.clock->now(); });
+                         [&] { attempts << fixture.hubClock->now(); });
         startStore(fixture);
         while (attempts.size() < cycles) {
             QTRY_VERIFY_WITH_TIMEOUT(waitingForRetry(fixture), 10000);
             QCOMPARE(liveConnections(*fixture.store), 1);
-            QCOMPARE(fixture.clock->pendingCount(), 1);
+            QCOMPARE(fixture.hubClock->pendingCount(), 1);
             const auto seen = attempts.size();
-            fixture.clock->advance(*fixture.clock->nextDue() - fixture.clock->now());
+            fixture.hubClock->advance(*fixture.hubClock->nextDue() - fixture.hubClock->now());
             QTRY_VERIFY_WITH_TIMEOUT(attempts.size() > seen, 10000);
         }
         for (int gap = 1; gap < attempts.size(); ++gap) {
@@ -168,7 +170,7 @@ private slots:
         DemoPeer peer;
         peer.server().hub().setFault(fault);
         QSignalSpy withheld(&peer.server().hub(), &tabivo::signalr::HubServer::faultApplied);
-        StoreFixture fixture(serverMember(peer.address()), true);
+        StoreHarness fixture(StoreOptions::ownStart(serverMember(peer.address()), HubClock::Held));
         startStore(fixture);
         for (int round = 1; round <= rounds; ++round) {
             QTRY_COMPARE(withheld.size(), round);
@@ -191,7 +193,7 @@ private slots:
     void staleRestartWatchLeavesNewConnectionAlone()
     {
         DemoPeer peer;
-        StoreFixture fixture(serverMember(peer.address()), true);
+        StoreHarness fixture(StoreOptions::ownStart(serverMember(peer.address()), HubClock::Held));
         Vantro15Store &store = *fixture.store;
         startStore(fixture);
         QTRY_VERIFY(store.isConnected());
@@ -211,7 +213,7 @@ private slots:
         QTRY_VERIFY(store.isConnected());
         const HubConnection *healthy = Vantro15Store::hubConnection;
 
-        fixture.clock->advance(2500ms);
+        fixture.hubClock->advance(2500ms);
         QTest::qWait(100);
         QCOMPARE(fixture.console.count("finish initHub on disConnection"), 0);
         QCOMPARE(Vantro15Store::hubConnection, healthy);
@@ -227,7 +229,7 @@ private slots:
             if (record.find("\"type\":6") != std::string_view::npos)
                 ++pings;
         });
-        StoreFixture fixture(serverMember(peer.address()), true);
+        StoreHarness fixture(StoreOptions::ownStart(serverMember(peer.address()), HubClock::Held));
         startStore(fixture);
         QTRY_VERIFY(fixture.store->isConnected());
         QTest::qWait(100);
@@ -235,19 +237,19 @@ private slots:
         QCOMPARE(Vantro15Store::hubConnection->serverTimeout(), 30000ms);
         // The client also pings once right after the handshake; count from there.
         const int afterHandshake = pings;
-        fixture.clock->advance(1999ms);
+        fixture.hubClock->advance(1999ms);
         QTest::qWait(100);
         QCOMPARE(pings, afterHandshake);
-        fixture.clock->advance(1ms);
+        fixture.hubClock->advance(1ms);
         QTRY_COMPARE(pings, afterHandshake + 1);
-        fixture.clock->advance(2000ms);
+        fixture.hubClock->advance(2000ms);
         QTRY_COMPARE(pings, afterHandshake + 2);
     }
 
     void silentServerDetectedAfterTimeout()
     {
         DemoPeer peer;
-        StoreFixture fixture(serverMember(peer.address()), true);
+        StoreHarness fixture(StoreOptions::ownStart(serverMember(peer.address()), HubClock::Held));
         Vantro15Store &store = *fixture.store;
         startStore(fixture);
         QTRY_VERIFY(fixture.console.lines.contains("end get full dataSet"));
@@ -255,10 +257,10 @@ private slots:
         QTest::qWait(100); // the answers are in
         peer.server().hub().setSilent(true);
         QSignalSpy changes(&store, &Vantro15Store::isConnectedChanged);
-        fixture.clock->advance(29000ms);
+        fixture.hubClock->advance(29000ms);
         QTest::qWait(100);
         QVERIFY(store.isConnected());
-        fixture.clock->advance(1000ms);
+        fixture.hubClock->advance(1000ms);
         QVERIFY(!store.isConnected());
         QVERIFY(fixture.console.lines.contains(QString::fromUtf8(tabivo::signalr::texts::serverTimeout)));
         QVERIFY(!changes.isEmpty());
@@ -268,7 +270,7 @@ private slots:
     {
         DemoPeer oldServer;
         DemoPeer newServer;
-        StoreFixture fixture(serverMember(oldServer.address()));
+        StoreHarness fixture(StoreOptions::ownStart(serverMember(oldServer.address())));
         Vantro15Store &store = *fixture.store;
         // The rebuilt start page runs the start sequence again, as the real view tree does.
         QObject::connect(&store, &Vantro15Store::viewTreeRestartRequested, &store, [&store] { store.mainStartTask(); });

@@ -2,7 +2,7 @@
 // the store-setting text, and each handler fed JSON argument arrays as the hub delivers them.
 #include "device_address.h"
 #include "restart_backoff.h"
-#include "store_fixture.h"
+#include "store_harness.h"
 #include "store_setting_text.h"
 #include "test_main.h"
 
@@ -10,23 +10,8 @@
 
 #include <QSignalSpy>
 
-using namespace hublink;
+using namespace testsupport;
 using tabivo::App_type;
-
-namespace {
-
-// Runs `handler` with the arguments in `json` (a JSON array), as the hub client would.
-template<typename Handler>
-void deliver(Vantro15Store &store, Handler handler, const char *json)
-{
-    simdjson::dom::parser parser;
-    simdjson::dom::element element;
-    QVERIFY2(!parser.parse(json, std::strlen(json)).get(element), json);
-    const simdjson::dom::array args = element.get_array().value_unsafe();
-    (store.*handler)(args);
-}
-
-} // namespace
 
 class TestHubLinkUnits : public QObject
 {
@@ -97,7 +82,7 @@ private slots:
         QFETCH(QString, serverIp);
         QFETCH(QVariant, serverIpEnd);
         QFETCH(QString, url);
-        StoreFixture fixture(stored);
+        StoreHarness fixture(StoreOptions::ownStart(stored));
         fixture.store->getServerIp();
         QCOMPARE(fixture.store->serverIp(), serverIp);
         QCOMPARE(fixture.store->qml_serverIpEnd(), serverIpEnd);
@@ -109,7 +94,7 @@ private slots:
 
     void setServerIpPersists()
     {
-        StoreFixture fixture("");
+        StoreHarness fixture(StoreOptions::ownStart(""));
         fixture.store->changeServerIp(QStringLiteral("10.1.2.3:8090"));
         fixture.store->setServerIp();
         QCOMPARE(fixture.console.lines, QStringList{"setServerIp====>10.1.2.3:8090"});
@@ -140,7 +125,7 @@ private slots:
 
     void getIpFillsDeviceAddress()
     {
-        StoreFixture fixture("");
+        StoreHarness fixture(StoreOptions::ownStart(""));
         const QString answer = fixture.store->getIp();
         const QString ip = fixture.store->ip();
         QCOMPARE(answer, ip.isEmpty() ? QStringLiteral("127.0.0.1") : ip);
@@ -207,11 +192,11 @@ private slots:
         QFETCH(QByteArray, tables);
         QFETCH(QByteArray, groups);
         QFETCH(QList<qint64>, expected);
-        StoreFixture fixture(preferences, true);
+        StoreHarness fixture(StoreOptions::ownStart(preferences, HubClock::Held));
         Vantro15Store &store = *fixture.store;
         store.getAppType();
-        deliver(store, &Vantro15Store::listen_getTables, tables.constData());
-        deliver(store, &Vantro15Store::listen_getMenuGroup, groups.constData());
+        fixture.push("getTables", tables.constData());
+        fixture.push("groupItemList", groups.constData());
         QList<qint64> ids;
         for (const tabivo::MenuGroup &group : store.menuGroups())
             ids << *group.mMenuGroupID;
@@ -222,62 +207,60 @@ private slots:
 
     void menuGroupLoadKeepsWhatItCannotReplace()
     {
-        StoreFixture fixture("", true);
+        StoreHarness fixture(StoreOptions::ownStart("", HubClock::Held));
         Vantro15Store &store = *fixture.store;
         store.getAppType();
-        deliver(store, &Vantro15Store::listen_getMenuGroup,
-                R"([[{"menuGroupId":9,"position":1},{"menuGroupId":8,"position":0}]])");
+        fixture.push("groupItemList", R"([[{"menuGroupId":9,"position":1},{"menuGroupId":8,"position":0}]])");
         QCOMPARE(store.selectMenuGroupId(), std::optional<qint64>(8));
         // A later load keeps a valid selection, an empty load keeps everything.
-        deliver(store, &Vantro15Store::listen_getMenuGroup, R"([[{"menuGroupId":7,"position":0}]])");
+        fixture.push("groupItemList", R"([[{"menuGroupId":7,"position":0}]])");
         QCOMPARE(store.selectMenuGroupId(), std::optional<qint64>(8));
         QSignalSpy changes(&store, &Vantro15Store::menuGroupsChanged);
-        deliver(store, &Vantro15Store::listen_getMenuGroup, "[[]]");
+        fixture.push("groupItemList", "[[]]");
         QCOMPARE(store.menuGroups().size(), 1);
         QCOMPARE(changes.count(), 0);
         // A record that fails to read ends the handler; the failure goes to the hub client.
-        QVERIFY_THROWS_EXCEPTION(
-            tabivo::RecordError,
-            deliver(store, &Vantro15Store::listen_getMenuGroup, R"([[{"menuGroupId":1},{"menuGroupId":"2"}]])"));
+        QVERIFY_THROWS_EXCEPTION(tabivo::RecordError,
+                                 fixture.push("groupItemList", R"([[{"menuGroupId":1},{"menuGroupId":"2"}]])"));
         QCOMPARE(store.menuGroups().first().mMenuGroupID, std::optional<qint64>(7));
     }
 
     void listReadingRules()
     {
-        StoreFixture fixture("", true);
+        StoreHarness fixture(StoreOptions::ownStart("", HubClock::Held));
         Vantro15Store &store = *fixture.store;
         // Staff: a bad record is skipped with its line.
-        deliver(store, &Vantro15Store::listen_getEmployee,
-                R"([[{"employeeId":1,"firstName":"A"},{"employeeId":"2"},null,{"employeeId":3}]])");
+        fixture.push("employeeList",
+                     R"([[{"employeeId":1,"firstName":"A"},{"employeeId":"2"},null,{"employeeId":3}]])");
         QCOMPARE(store.employeeList().size(), 2);
         QCOMPARE(fixture.console.count("****** listen_getEmployee ERROR"), 1);
         // Tables: reading stops at a bad record.
-        deliver(store, &Vantro15Store::listen_getTables,
-                R"([[{"tableMasterId":1},{"tableMasterId":2},{"tableMasterId":3,"status":"1"},{"tableMasterId":4}]])");
+        fixture.push(
+            "getTables",
+            R"([[{"tableMasterId":1},{"tableMasterId":2},{"tableMasterId":3,"status":"1"},{"tableMasterId":4}]])");
         QCOMPARE(store.tableMasters().size(), 2);
         QCOMPARE(fixture.console.count("****** listen_getTables ERROR"), 1);
         // Best sellers: one bad record and the whole push is ignored.
-        deliver(store, &Vantro15Store::listen_getBestSeller, R"([[{"bestSellerGroupID":1,"menuItemID":4}]])");
-        deliver(store, &Vantro15Store::listen_getBestSeller,
-                R"([[{"bestSellerGroupID":1,"menuItemID":5},{"menuItemID":true}]])");
+        fixture.push("bestSeller", R"([[{"bestSellerGroupID":1,"menuItemID":4}]])");
+        fixture.push("bestSeller", R"([[{"bestSellerGroupID":1,"menuItemID":5},{"menuItemID":true}]])");
         QCOMPARE(store.bestSeller().size(), 1);
         QCOMPARE(store.bestSeller().first().mMenuItemID, std::optional<qint64>(4));
         QCOMPARE(fixture.console.count("****** listen_getBestSeller ERROR"), 1);
         // Best-seller groups: an empty list leaves them.
-        deliver(store, &Vantro15Store::listen_getBestMenuGroup, R"([[{"bestSellerGroupId":1,"name":"Top"}]])");
-        deliver(store, &Vantro15Store::listen_getBestMenuGroup, "[[]]");
+        fixture.push("bestMenuGroup", R"([[{"bestSellerGroupId":1,"name":"Top"}]])");
+        fixture.push("bestMenuGroup", "[[]]");
         QCOMPARE(store.bestSellerGroup().size(), 1);
         // Not a list at all: reported, nothing replaced.
-        deliver(store, &Vantro15Store::listen_getEmployee, R"([{"employeeId":1}])");
+        fixture.push("employeeList", R"([{"employeeId":1}])");
         QCOMPARE(store.employeeList().size(), 2);
         QCOMPARE(fixture.console.count("****** listen_getEmployee ERROR"), 2);
     }
 
     void menuItemLoadAndUpdates()
     {
-        StoreFixture fixture("", true);
+        StoreHarness fixture(StoreOptions::ownStart("", HubClock::Held));
         Vantro15Store &store = *fixture.store;
-        deliver(store, &Vantro15Store::listen_getMenuItems, R"([[
+        fixture.push("menuItemList", R"([[
             {"menuItemId":1,"name":"A","position":2},{"menuItemId":2,"name":"B","position":0,"inactive":true},
             {"menuItemId":3,"name":"C","position":1}]])");
         const auto ids = [&store] {
@@ -289,7 +272,7 @@ private slots:
         QCOMPARE(ids(), (QList<qint64>{3, 1}));
         // Changed items replace theirs and new ones join in position order, inactive or not;
         // a bad element ends the push silently, keeping what was applied.
-        deliver(store, &Vantro15Store::listen_updateMenuItem, R"([[
+        fixture.push("menuItemUpdate", R"([[
             {"menuItemId":1,"name":"A2","position":0},{"menuItemId":4,"name":"D","position":5,"inactive":true},
             {"menuItemId":"5"},{"menuItemId":6,"position":-1}]])");
         QCOMPARE(ids(), (QList<qint64>{1, 3, 4}));
@@ -301,7 +284,7 @@ private slots:
 
     void storeSettingPush()
     {
-        StoreFixture fixture("", true);
+        StoreHarness fixture(StoreOptions::ownStart("", HubClock::Held));
         Vantro15Store &store = *fixture.store;
         QStringList parts(26, QStringLiteral("x"));
         parts[18] = "English";
@@ -309,7 +292,7 @@ private slots:
         parts[25] = "1";
         const QByteArray first = "[[{\"storeName\":\"Cafe\",\"reserved1\":\"" + parts.join('|').toUtf8()
             + "\",\"kitchenUseOtherName\":true}]]";
-        deliver(store, &Vantro15Store::listen_getStoreSetting, first.constData());
+        fixture.push("storeSetting", first.constData());
         QCOMPARE(store.storeName(), QStringLiteral("Cafe"));
         QCOMPARE(store.languageName(), (QStringList{"English", "Deutsch", "x", "x"}));
         QVERIFY(store.useCustomerCount);
@@ -319,24 +302,22 @@ private slots:
         parts[18] = "Francais";
         parts[25] = "0";
         const QByteArray second = "[[{\"storeName\":\"Cafe\",\"reserved1\":\"" + parts.join('|').toUtf8() + "\"}]]";
-        deliver(store, &Vantro15Store::listen_getStoreSetting, second.constData());
+        fixture.push("storeSetting", second.constData());
         QCOMPARE(store.languageName().first(), QStringLiteral("Francais"));
         QVERIFY(!store.useCustomerCount);
         // A setting that does not read changes nothing.
-        QVERIFY_THROWS_EXCEPTION(
-            tabivo::RecordError,
-            deliver(store, &Vantro15Store::listen_getStoreSetting, R"([[{"storeName":"Other","reserved1":5}]])"));
+        QVERIFY_THROWS_EXCEPTION(tabivo::RecordError,
+                                 fixture.push("storeSetting", R"([[{"storeName":"Other","reserved1":5}]])"));
         QCOMPARE(store.storeName(), QStringLiteral("Cafe"));
     }
 
     void takeAwayFollowsOption()
     {
-        StoreFixture fixture("", true);
+        StoreHarness fixture(StoreOptions::ownStart("", HubClock::Held));
         Vantro15Store &store = *fixture.store;
         store.setUseTakeAway(true);
-        deliver(store, &Vantro15Store::listen_getTableGroup,
-                R"([[{"tableGroupId":2,"name":"Bar"},{"tableGroupId":1,"name":"Hall"}]])");
-        deliver(store, &Vantro15Store::listen_getTableGroup, "[[]]");
+        fixture.push("tableGroupList", R"([[{"tableGroupId":2,"name":"Bar"},{"tableGroupId":1,"name":"Hall"}]])");
+        fixture.push("tableGroupList", "[[]]");
         QCOMPARE(store.tableGroups().size(), 3);
         QCOMPARE(store.tableGroups().last().mTableGroupID, std::optional<qint64>(-100));
         QCOMPARE(store.selectTableGroupId(), std::optional<qint64>(2));

@@ -1,14 +1,14 @@
 // A kitchen viewer against the demo POS server over loopback: serving entries reaches the server
 // with the maps taken before the change, and the server's following push serves them here too.
 #include "demo_peer.h"
-#include "store_fixture.h"
+#include "store_harness.h"
 #include "test_main.h"
 
 #include "order_entry.h"
 
 #include <QTest>
 
-using namespace hublink;
+using namespace testsupport;
 using tabivo::OrderEntry;
 
 namespace {
@@ -37,7 +37,7 @@ private slots:
     void servingTwoEntriesReachesTheServerAndComesBackServed()
     {
         DemoPeer peer;
-        StoreFixture fixture(serverMember(peer.address()) + R"(,"appType":1)");
+        StoreHarness fixture(StoreOptions::ownStart(serverMember(peer.address()) + R"(,"appType":1)"));
         Vantro15Store &store = *fixture.store;
         for (int printer = 0; printer < 12; ++printer)
             store.setPrintSetting(printer, true);

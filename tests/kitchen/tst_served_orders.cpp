@@ -1,8 +1,9 @@
 // The memory of orders served on this device and the recall built on it: newest first, capped,
 // an order served in parts kept as one; what a recall can still do when the order changed
 // meanwhile; and a recall while the POS server is away, which sends nothing and keeps the order.
-#include "kitchen_store.h"
+#include "kitchen_fixtures.h"
 #include "served_recall.h"
+#include "store_harness.h"
 #include "test_main.h"
 
 #include <QSignalSpy>
@@ -13,6 +14,8 @@
 
 using namespace tabivo;
 using namespace std::chrono_literals;
+using testsupport::StoreHarness;
+using testsupport::StoreOptions;
 
 namespace {
 
@@ -180,10 +183,10 @@ private slots:
     // recalled later, and a second tap meanwhile does not send it twice.
     void aRecallWhileTheServerIsAwayIsNotSentAndNotLost()
     {
-        test::KitchenStore k;
-        k.push(&Vantro15Store::listen_getMenuItems, QStringLiteral("[[%1]]").arg(test::menuItemJson(1, {1})));
+        StoreHarness k(StoreOptions::unreachable());
+        k.push("menuItemList", QStringLiteral("[[%1]]").arg(test::menuItemJson(1, {1})));
         k.store->setPrintSetting(0, true);
-        k.push(&Vantro15Store::listen_OrderRefreshById,
+        k.push("orderListUpdateById",
                pushed(70, 7,
                       {test::entryJson(11, 70, 1, R"("isServed":true)"),
                        test::entryJson(12, 70, 1, R"("isServed":true)")}));
@@ -205,7 +208,7 @@ private slots:
         QVERIFY(first->has_value());
         QCOMPARE(**first, QString());
         QCOMPARE(told.count(), 1);
-        QCOMPARE(k.console.filter(QStringLiteral("****** setServeOrder ERROR no hub connection")).size(), 1);
+        QCOMPARE(k.console.lines.filter(QStringLiteral("****** setServeOrder ERROR no hub connection")).size(), 1);
         QVERIFY(!memory.isRecalling(70));
         QCOMPARE(describe(memory), QStringList{"70:11,12@0"});
         for (const OrderEntry &entry : k.store->kitchenOrderDetails())
@@ -216,11 +219,10 @@ private slots:
     // list; the kitchen's lists are as they were.
     void aRecallOfAGoneOrderOnlyDropsItFromTheList()
     {
-        test::KitchenStore k;
-        k.push(&Vantro15Store::listen_getMenuItems, QStringLiteral("[[%1]]").arg(test::menuItemJson(1, {1})));
+        StoreHarness k(StoreOptions::unreachable());
+        k.push("menuItemList", QStringLiteral("[[%1]]").arg(test::menuItemJson(1, {1})));
         k.store->setPrintSetting(0, true);
-        k.push(&Vantro15Store::listen_OrderRefreshById,
-               pushed(71, 8, {test::entryJson(21, 71, 1, R"("isServed":true)")}));
+        k.push("orderListUpdateById", pushed(71, 8, {test::entryJson(21, 71, 1, R"("isServed":true)")}));
         ServedOrders &memory = ServedOrders::of(*k.store);
         memory.noteServed(70, QStringLiteral("T7"), {11}, kStart);
         memory.noteServed(71, QStringLiteral("T8"), {21}, kStart);

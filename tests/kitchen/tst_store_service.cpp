@@ -1,6 +1,7 @@
 // The kitchen and service actions through the store: notifications, the alert flags, the
 // followed printers, last order with its closing timer, and the server's messages.
-#include "kitchen_store.h"
+#include "kitchen_fixtures.h"
+#include "store_harness.h"
 #include "test_main.h"
 
 #include <QSignalSpy>
@@ -9,6 +10,8 @@
 
 using namespace tabivo;
 using namespace std::chrono_literals;
+using testsupport::StoreHarness;
+using testsupport::StoreOptions;
 
 namespace {
 
@@ -38,13 +41,14 @@ private slots:
 
     void aNewOrderIsAnnouncedOnceThroughTheNotificationService()
     {
-        test::KitchenStore k;
-        k.push(&Vantro15Store::listen_getMenuItems, kMenu);
-        k.push(&Vantro15Store::listen_getTables, kTables);
+        StoreHarness k(StoreOptions::unreachable());
+        test::Dom dom;
+        k.push("menuItemList", kMenu);
+        k.push("getTables", kTables);
         k.store->setPrintSetting(0, true);
         QSignalSpy orders(k.store.get(), &Vantro15Store::kitchenOrdersChanged);
         QSignalSpy alert(k.store.get(), &Vantro15Store::bShowOrderChangeChanged);
-        k.store->updateKitchenListById(header(k.dom, 70, 7), entries(k.dom, {test::entryJson(1, 70, 1)}));
+        k.store->updateKitchenListById(header(dom, 70, 7), entries(dom, {test::entryJson(1, 70, 1)}));
         QCOMPARE(k.notifications.shown.size(), 1);
         const Notification &shown = k.notifications.shown.first();
         QCOMPARE(shown.id, 0);
@@ -62,13 +66,14 @@ private slots:
 
     void followedPrintersArePersistedAndFilterTheNextUpdate()
     {
-        test::KitchenStore k;
-        k.push(&Vantro15Store::listen_getMenuItems, kMenu);
-        k.store->updateKitchenListById(header(k.dom, 70, 7), entries(k.dom, {test::entryJson(1, 70, 6)}));
+        StoreHarness k(StoreOptions::unreachable());
+        test::Dom dom;
+        k.push("menuItemList", kMenu);
+        k.store->updateKitchenListById(header(dom, 70, 7), entries(dom, {test::entryJson(1, 70, 6)}));
         QVERIFY(k.store->kitchenOrderDetails().isEmpty());
         k.store->setPrintSetting(5, true);
         QCOMPARE(k.store->printList().at(5), QStringLiteral("true"));
-        k.store->updateKitchenListById(header(k.dom, 70, 7), entries(k.dom, {test::entryJson(1, 70, 6)}));
+        k.store->updateKitchenListById(header(dom, 70, 7), entries(dom, {test::entryJson(1, 70, 6)}));
         QCOMPARE(k.store->kitchenOrderDetails().size(), 1);
         k.store->preferences().sync();
         QCOMPARE(k.store->preferences().readTextList(QStringLiteral("printList"))->at(5), QStringLiteral("true"));
@@ -76,11 +81,12 @@ private slots:
 
     void orderCheckedMarksOnlyThatOrder()
     {
-        test::KitchenStore k;
-        k.push(&Vantro15Store::listen_getMenuItems, kMenu);
+        StoreHarness k(StoreOptions::unreachable());
+        test::Dom dom;
+        k.push("menuItemList", kMenu);
         k.store->setPrintSetting(0, true);
-        k.store->updateKitchenListById(header(k.dom, 70, 7), entries(k.dom, {test::entryJson(1, 70, 1)}));
-        k.store->updateKitchenListById(header(k.dom, 80, 8), entries(k.dom, {test::entryJson(2, 80, 1)}));
+        k.store->updateKitchenListById(header(dom, 70, 7), entries(dom, {test::entryJson(1, 70, 1)}));
+        k.store->updateKitchenListById(header(dom, 80, 8), entries(dom, {test::entryJson(2, 80, 1)}));
         k.store->orderChecked(1);
         k.store->orderChecked(5); // outside the list: nothing
         QCOMPARE(k.store->kitchenOrders().at(0).mIsPrinted, std::optional<bool>(false));
@@ -89,20 +95,21 @@ private slots:
 
     void servingWithoutAServerChangesNothing()
     {
-        test::KitchenStore k;
-        k.push(&Vantro15Store::listen_getMenuItems, kMenu);
+        StoreHarness k(StoreOptions::unreachable());
+        test::Dom dom;
+        k.push("menuItemList", kMenu);
         k.store->setPrintSetting(0, true);
-        const QList<OrderEntry> pushed = entries(k.dom, {test::entryJson(1, 70, 1)});
-        k.store->updateKitchenListById(header(k.dom, 70, 7), pushed);
+        const QList<OrderEntry> pushed = entries(dom, {test::entryJson(1, 70, 1)});
+        k.store->updateKitchenListById(header(dom, 70, 7), pushed);
         k.store->setServeOrder(pushed, true);
         QCOMPARE(k.store->kitchenOrderDetails().first().mIsServed, std::optional<bool>(false));
     }
 
     void lastOrderOnAKioskAtAnOpenedTable()
     {
-        test::KitchenStore k(R"("appType":0,"kioskTable":7)");
-        k.push(&Vantro15Store::listen_getTables, kTables);
-        k.push(&Vantro15Store::listen_lastOrder, "[true,20]");
+        StoreHarness k(StoreOptions::unreachable(R"("appType":0,"kioskTable":7)"));
+        k.push("getTables", kTables);
+        k.push("lastOrder", "[true,20]");
         QCOMPARE(k.store->msg_title(), QStringLiteral("Last order"));
         QCOMPARE(k.store->msg_message(),
                  QStringLiteral("Our kitchen will be closed in 20 minutes, \n Please send your last order"));
@@ -129,19 +136,19 @@ private slots:
     {
         QFETCH(QStringList, pushes);
         QFETCH(int, minutes);
-        test::KitchenStore k;
+        StoreHarness k(StoreOptions::unreachable());
         for (const QString &push : pushes)
-            k.push(&Vantro15Store::listen_lastOrder, push);
+            k.push("lastOrder", push);
         k.clock->advance(std::chrono::minutes(minutes));
         QTEST(k.store->isKitchenClosed, "closed");
     }
 
     void lastOrderWithdrawalClearsAWaitingMessage()
     {
-        test::KitchenStore k(R"("appType":0,"kioskTable":7)");
-        k.push(&Vantro15Store::listen_sendMessage, R"(["Hello","Welcome"])");
+        StoreHarness k(StoreOptions::unreachable(R"("appType":0,"kioskTable":7)"));
+        k.push("ReceiveMessage", R"(["Hello","Welcome"])");
         QVERIFY(k.store->newMessage());
-        k.push(&Vantro15Store::listen_lastOrder, "[false]");
+        k.push("lastOrder", "[false]");
         QVERIFY(!k.store->newMessage());
         QVERIFY(!k.store->isKitchenClosed);
     }
@@ -158,10 +165,10 @@ private slots:
     {
         QFETCH(QByteArray, preferences);
         QFETCH(QString, push);
-        test::KitchenStore k(preferences);
-        k.push(&Vantro15Store::listen_getTables, kTables);
-        k.push(&Vantro15Store::listen_lastOrder, push);
-        QVERIFY(k.console.filter(QStringLiteral("****** listen_lastOrder ERROR")).size() == 1);
+        StoreHarness k(StoreOptions::unreachable(preferences));
+        k.push("getTables", kTables);
+        k.push("lastOrder", push);
+        QVERIFY(k.console.lines.filter(QStringLiteral("****** listen_lastOrder ERROR")).size() == 1);
         QVERIFY(!k.store->newMessage());
         k.clock->advance(60min);
         QVERIFY(!k.store->isKitchenClosed); // no timer was started
@@ -193,14 +200,14 @@ private slots:
     void serverMessages()
     {
         QFETCH(QString, push);
-        test::KitchenStore k;
-        k.push(&Vantro15Store::listen_sendMessage, R"(["Old","before"])");
-        k.console.clear();
-        k.push(&Vantro15Store::listen_sendMessage, push);
+        StoreHarness k(StoreOptions::unreachable());
+        k.push("ReceiveMessage", R"(["Old","before"])");
+        k.console.lines.clear();
+        k.push("ReceiveMessage", push);
         QTEST(k.store->msg_title(), "title");
         QTEST(k.store->msg_message(), "message");
         QTEST(k.store->newMessage(), "newMessage");
-        QTEST(k.console.filter(QStringLiteral("****** listen_sendMessage ERROR")).size() == 1, "error");
+        QTEST(k.console.lines.filter(QStringLiteral("****** listen_sendMessage ERROR")).size() == 1, "error");
     }
 
     // A request a person made while the POS server is away: after its reconnection attempt
@@ -219,11 +226,12 @@ private slots:
     {
         QFETCH(QString, method);
         QFETCH(int, callType);
-        test::KitchenStore k;
-        k.push(&Vantro15Store::listen_getMenuItems, kMenu);
+        StoreHarness k(StoreOptions::unreachable());
+        test::Dom dom;
+        k.push("menuItemList", kMenu);
         k.store->setPrintSetting(0, true);
-        const QList<OrderEntry> pushed = entries(k.dom, {test::entryJson(1, 70, 1)});
-        k.store->updateKitchenListById(header(k.dom, 70, 7), pushed);
+        const QList<OrderEntry> pushed = entries(dom, {test::entryJson(1, 70, 1)});
+        k.store->updateKitchenListById(header(dom, 70, 7), pushed);
         QSignalSpy told(k.store.get(), &Vantro15Store::requestNotSent);
         if (method == QLatin1String("callStaff"))
             k.store->callStaff(7, true, callType);
@@ -240,17 +248,17 @@ private slots:
         }
         QCOMPARE(told.count(), 1);
         QCOMPARE(told.first().first().toString(), QStringLiteral("Not connected — not sent"));
-        QCOMPARE(k.console.filter(QStringLiteral("****** %1 ERROR no hub connection").arg(method)).size(), 1);
+        QCOMPARE(k.console.lines.filter(QStringLiteral("****** %1 ERROR no hub connection").arg(method)).size(), 1);
         QCOMPARE(k.store->kitchenOrderDetails().first().mIsServed, std::optional<bool>(false));
     }
 
     void staffCallsAreOnlyLogged()
     {
-        test::KitchenStore k;
-        k.push(&Vantro15Store::listen_callStaff, R"(["table 7 calls"])");
-        QVERIFY(k.console.contains(QStringLiteral("table 7 calls")));
-        k.push(&Vantro15Store::listen_callStaff, "[]");
-        QCOMPARE(k.console.filter(QStringLiteral("****** listen_callStaff ERROR")).size(), 1);
+        StoreHarness k(StoreOptions::unreachable());
+        k.push("callStaff", R"(["table 7 calls"])");
+        QVERIFY(k.console.lines.contains(QStringLiteral("table 7 calls")));
+        k.push("callStaff", "[]");
+        QCOMPARE(k.console.lines.filter(QStringLiteral("****** listen_callStaff ERROR")).size(), 1);
     }
 };
 

@@ -2,33 +2,35 @@
 // printer 1 (followed) and item 6 on printer 6 (not followed), and orders pushed as the hub does.
 #pragma once
 
-#include "kitchen_store.h"
+#include "kitchen_fixtures.h"
+#include "store_harness.h"
 
 namespace tabivo::test {
 
-class KitchenViewStore : public KitchenStore
+class KitchenViewStore : public testsupport::StoreHarness
 {
 public:
-    KitchenViewStore()
+    KitchenViewStore() : StoreHarness(testsupport::StoreOptions::unreachable())
     {
-        push(&Vantro15Store::listen_getMenuItems,
+        push("menuItemList",
              QStringLiteral("[[%1,%2,%3]]").arg(menuItemJson(1, {1}), menuItemJson(2, {1}), menuItemJson(6, {6})));
-        push(&Vantro15Store::listen_getTables, QStringLiteral("[[%1,%2]]").arg(tableJson(7, "T7"), tableJson(8, "T8")));
+        push("getTables", QStringLiteral("[[%1,%2]]").arg(tableJson(7, "T7"), tableJson(8, "T8")));
         store->setPrintSetting(0, true);
     }
 
     // A full order list: headers and entries as JSON object texts.
     void orderList(const QStringList &headers, const QStringList &entries)
     {
-        push(&Vantro15Store::listen_getCurrentOrders,
-             QStringLiteral("[[%1],[%2]]").arg(headers.join(u','), entries.join(u',')));
+        push("orderList", QStringLiteral("[[%1],[%2]]").arg(headers.join(u','), entries.join(u',')));
     }
     // One order pushed again by id, as after a change on the POS.
     void orderById(qint64 orderId, const QString &header, const QStringList &entries)
     {
-        push(&Vantro15Store::listen_OrderRefreshById,
-             QStringLiteral("[%1,%2,[%3]]").arg(orderId).arg(header, entries.join(u',')));
+        push("orderListUpdateById", QStringLiteral("[%1,%2,[%3]]").arg(orderId).arg(header, entries.join(u',')));
     }
+
+    // Keeps the records a test reads from JSON text alive.
+    Dom dom;
 };
 
 // An entry with its opening time, served flag and quantity.

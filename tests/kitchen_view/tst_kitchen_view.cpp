@@ -270,11 +270,11 @@ private slots:
         QCOMPARE(view.tileState(false, false), QStringLiteral("new"));
         QCOMPARE(view.tileState(false, true), QStringLiteral("changed"));
         QCOMPARE(view.tileState(true, true), QStringLiteral("opened"));
-        k.console.clear();
+        k.console.lines.clear();
         QVERIFY(!view.drawerBellDisabled(5, 3));
         QVERIFY(view.drawerBellDisabled(5, 5));
         QVERIFY(view.drawerBellDisabled(0, -1));
-        QCOMPARE(k.console, (QStringList{"disable bell", "disable bell"}));
+        QCOMPARE(k.console.lines, (QStringList{"disable bell", "disable bell"}));
     }
 
     void secondClockTicksOnlyWhileHeld()

@@ -1,37 +1,37 @@
 #include "menu_test_data.h"
 
-#include <QFile>
+#include "fixture_file.h"
+#include "hub_push.h"
 
 namespace menutest {
 
-MenuStore::MenuStore() : store(std::make_unique<Vantro15Store>(dir.filePath(QStringLiteral("tabivo.json"))))
+namespace {
+
+QByteArray menuFile(const QString &file)
 {
-    pushFile(&Vantro15Store::listen_getMenuGroup, QStringLiteral("menu_groups.json"));
-    pushFile(&Vantro15Store::listen_getMenuItems, QStringLiteral("menu_items.json"));
-    pushFile(&Vantro15Store::listen_getModifier, QStringLiteral("modifiers.json"));
-    pushFile(&Vantro15Store::listen_getRequiredModifier, QStringLiteral("required_modifiers.json"));
+    return testsupport::readFixture(QStringLiteral("menu/") + file);
 }
 
-void MenuStore::push(void (Vantro15Store::*handler)(const tabivo::json::DomArray &), const QByteArray &json)
+} // namespace
+
+// The menu screens start no link and read no options here: the store keeps real time.
+MenuStore::MenuStore()
+    : StoreHarness(testsupport::StoreOptions{QByteArray(), testsupport::HubClock::Real, false, false, false})
 {
-    simdjson::dom::parser parser;
-    simdjson::dom::element root = parser.parse(json.constData(), size_t(json.size()));
-    ((*store).*handler)(root.get_array());
+    pushFile("groupItemList", QStringLiteral("menu_groups.json"));
+    pushFile("menuItemList", QStringLiteral("menu_items.json"));
+    pushFile("menuModifierList", QStringLiteral("modifiers.json"));
+    pushFile("requiredModifierList", QStringLiteral("required_modifiers.json"));
 }
 
-void MenuStore::pushFile(void (Vantro15Store::*handler)(const tabivo::json::DomArray &), const QString &file)
+void MenuStore::pushFile(std::string_view method, const QString &file)
 {
-    QFile f(QStringLiteral(MENU_FIXTURE_DIR "/") + file);
-    if (!f.open(QIODevice::ReadOnly))
-        qFatal("missing fixture %s", qPrintable(file));
-    push(handler, f.readAll());
+    testsupport::pushOrStop(*store, method, menuFile(file));
 }
 
 QByteArray MenuStore::itemsJson() const
 {
-    QFile f(QStringLiteral(MENU_FIXTURE_DIR "/menu_items.json"));
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
+    return menuFile(QStringLiteral("menu_items.json"));
 }
 
 } // namespace menutest

@@ -160,7 +160,7 @@ private slots:
         model.setGroupId(1);
         QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
         QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
-        data.pushFile(&Vantro15Store::listen_updateMenuItem, QStringLiteral("item_101_changed.json"));
+        data.pushFile("menuItemUpdate", QStringLiteral("item_101_changed.json"));
         QCOMPARE(reset.count(), 0);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.first().at(0).toModelIndex().row(), 0);
@@ -187,7 +187,7 @@ private slots:
         QCOMPARE(view.name(), QStringLiteral("Garlic Flatbread"));
         QCOMPARE(view.priceText(), QStringLiteral("7.5"));
         QSignalSpy changed(&view, &tabivo::menu::MenuItemView::changed);
-        data.pushFile(&Vantro15Store::listen_updateMenuItem, QStringLiteral("item_101_changed.json"));
+        data.pushFile("menuItemUpdate", QStringLiteral("item_101_changed.json"));
         QVERIFY(changed.count() >= 1);
         QVERIFY(view.outOfStock());
         view.setItemId(999);
@@ -300,7 +300,7 @@ private slots:
                          .toUtf8();
         }
         links += "]]";
-        data.push(&Vantro15Store::listen_getRequiredModifier, links);
+        data.push("requiredModifierList", links);
         ModifierFlow flow;
         flow.setStore(data.store.get());
         flow.start(101, 1);

@@ -180,7 +180,7 @@ private slots:
         const QString before = pictures.url(101);
         const QString other = pictures.url(102);
         QSignalSpy revision(&pictures, &MenuPictures::revisionChanged);
-        data.pushFile(&Vantro15Store::listen_updateMenuItem, QStringLiteral("item_101_changed.json"));
+        data.pushFile("menuItemUpdate", QStringLiteral("item_101_changed.json"));
         QCOMPARE(revision.count(), 1);
         QVERIFY(pictures.url(101) != before);
         QCOMPARE(pictures.url(102), other);

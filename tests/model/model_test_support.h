@@ -1,12 +1,13 @@
-// Helpers shared by the record tests: fixtures from tests/model/fixtures, a DOM that lives as long
+// Helpers shared by the record tests: samples from tests/fixtures/records, a DOM that lives as long
 // as the test needs its elements, and a pinned local time zone with summer time, so local and
 // universal times never coincide by accident.
 #pragma once
 
+#include "fixture_file.h"
+
 #include <json_dom.h>
 
 #include <QByteArray>
-#include <QFile>
 #include <QTest>
 
 #include <ctime>
@@ -17,10 +18,7 @@ namespace tabivo::test {
 
 inline QByteArray fixture(const char *name)
 {
-    QFile file(QStringLiteral(TABIVO_MODEL_FIXTURES "/") + QLatin1String(name));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing fixture %s", name);
-    return file.readAll();
+    return testsupport::readFixture(QStringLiteral("records/") + QLatin1String(name));
 }
 
 // Parses JSON text and keeps the parser alive for the elements it hands out.

@@ -3,7 +3,8 @@
 // table again, pressing send), the POS server holds every confirmed line exactly once.
 #include "cart_actions.h"
 #include "demo_peer.h"
-#include "store_fixture.h"
+#include "preferences_file.h"
+#include "store_harness.h"
 #include "test_main.h"
 
 #include <hub_connection.h>
@@ -11,12 +12,13 @@
 #include <QCoroTask>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <map>
 #include <memory>
 
-using namespace hublink;
+using namespace testsupport;
 using tabivo::posdemo::OrderReplyMode;
 using tabivo::sending::CheckState;
 namespace checkTexts = tabivo::sending::checkTexts;
@@ -35,7 +37,9 @@ class WaiterAtTable
 {
 public:
     explicit WaiterAtTable(DemoPeer &peer)
-        : fixture(serverMember(peer.address()) + ",\"appType\":2"), actions(*fixture.store), peer(peer)
+        : fixture(StoreOptions::ownStart(serverMember(peer.address()) + ",\"appType\":2")),
+          actions(*fixture.store),
+          peer(peer)
     {
         fixture.store->setSendLimit(std::chrono::milliseconds(400));
         fixture.store->mainStartTask();
@@ -75,7 +79,7 @@ public:
         return sends;
     }
 
-    StoreFixture fixture;
+    StoreHarness fixture;
     tabivo::cart::CartActions actions;
     DemoPeer &peer;
 };

@@ -1,7 +1,7 @@
 // Sending orders to the demo POS server over loopback: what reaches the server, one send at a
 // time, a POS that withholds its reply, a late success, and a send while the hub is down.
 #include "demo_peer.h"
-#include "store_fixture.h"
+#include "store_harness.h"
 #include "test_main.h"
 
 #include "order_entry.h"
@@ -16,7 +16,7 @@
 #include <memory>
 #include <optional>
 
-using namespace hublink;
+using namespace testsupport;
 using tabivo::MenuItem;
 
 namespace {
@@ -70,7 +70,8 @@ class KioskAtTable
 {
 public:
     KioskAtTable(DemoPeer &peer)
-        : fixture(serverMember(peer.address()) + ",\"appType\":0,\"kioskTable\":" + QByteArray::number(kKioskTable))
+        : fixture(StoreOptions::ownStart(serverMember(peer.address())
+                                         + ",\"appType\":0,\"kioskTable\":" + QByteArray::number(kKioskTable)))
     {
         json::Value *table = peer.server().state().table(kKioskTable);
         setMember(*table, "reserved1", "4");
@@ -85,7 +86,7 @@ public:
     }
     const MenuItem &item(int i) const { return fixture.store->menuItems().at(i); }
 
-    StoreFixture fixture;
+    StoreHarness fixture;
 };
 
 // The store's connection exists and is neither connecting nor connected.

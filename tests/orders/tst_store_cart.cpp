@@ -1,5 +1,6 @@
 // The cart through the store's actions: merge rules, slot edits of the line edit dialog,
 // quantities, and the totals with their change signal.
+#include "order_fixtures.h"
 #include "store_harness.h"
 #include "test_main.h"
 
@@ -56,7 +57,7 @@ private slots:
     {
         QFETCH(QList<Addition>, additions);
         QFETCH(QStringList, cart);
-        fixtures::StoreHarness h;
+        testsupport::StoreHarness h;
         for (const Addition &addition : additions) {
             h.store->setSelected_Modifiers(addition.picks);
             h.store->addToCart(item(addition.itemId, 4.5), 1.0);
@@ -66,8 +67,8 @@ private slots:
 
     void newLineCarriesTheItemAndTheOrder()
     {
-        fixtures::StoreHarness h;
-        h.push(&Vantro15Store::listen_getCurrentOrder, R"([{"orderId":57,"tableId":5}, []])");
+        testsupport::StoreHarness h;
+        h.push("currentOrder", R"([{"orderId":57,"tableId":5}, []])");
         h.store->setSelected_Modifiers({modifier(1, "A", 1.0, "a1")});
         h.store->addToCart(item(7, 4.5, "Soup"), 2.0);
         const OrderEntry line = h.store->newOrderEntries().first();
@@ -82,7 +83,7 @@ private slots:
 
     void aTwentyFirstModifierIsDropped()
     {
-        fixtures::StoreHarness h;
+        testsupport::StoreHarness h;
         Picks picks;
         for (int i = 1; i <= 21; ++i)
             picks << modifier(i, "m");
@@ -95,7 +96,7 @@ private slots:
 
     void addModifierToAFullLineStillRebuildsAndSelects()
     {
-        fixtures::StoreHarness h;
+        testsupport::StoreHarness h;
         Picks picks;
         for (int i = 1; i <= 20; ++i)
             picks << modifier(i, "m");
@@ -113,8 +114,8 @@ private slots:
 
     void removingSlotTwoOfFourMovesNamesDown()
     {
-        fixtures::StoreHarness h;
-        h.push(&Vantro15Store::listen_getMenuItems, R"([[{"menuItemId":7,"name":"Soup","price":1.0,"position":1}]])");
+        testsupport::StoreHarness h;
+        h.push("menuItemList", R"([[{"menuItemId":7,"name":"Soup","price":1.0,"position":1}]])");
         h.store->setSelected_Modifiers({modifier(1, "A", 1.0, "a1"), modifier(2, "B", 2.0, "b1"),
                                         modifier(3, "C", 3.0, "c1"), modifier(4, "D", 4.0, "d1")});
         h.store->addToCart(item(7, 1.0), 1.0);
@@ -132,7 +133,7 @@ private slots:
 
     void adjustQuantityKeepsThePosition()
     {
-        fixtures::StoreHarness h;
+        testsupport::StoreHarness h;
         h.store->addToCart(item(7, 2.0), 1.0);
         h.store->addToCart(item(8, 3.0), 1.0);
         h.store->adjustQuantity(item(7, 2.0), h.store->newOrderEntries().first(), 4);
@@ -145,9 +146,9 @@ private slots:
 
     void totalsFollowTheCartOnceEachAction()
     {
-        fixtures::StoreHarness h;
+        testsupport::StoreHarness h;
         QSignalSpy totals(h.store.get(), &Vantro15Store::totalsChanged);
-        h.push(&Vantro15Store::listen_getCurrentOrder,
+        h.push("currentOrder",
                R"([{"orderId":57}, [{"orderEntryId":1,"orderId":57,"amount":5.0},
                                     {"orderEntryId":2,"orderId":57,"amount":4.0,"isVoid":true}]])");
         QCOMPARE(totals.count(), 1);

@@ -1,5 +1,6 @@
 // The cart operations the screens call with plain values: items and modifiers by menu id, lines
 // by cart position, and one error line for arguments that name nothing.
+#include "order_fixtures.h"
 #include "store_harness.h"
 #include "test_main.h"
 
@@ -15,11 +16,11 @@ using fixtures::modifier;
 namespace {
 
 // Soup 7 at 2.0 and Tea 8 at 3.0 on the menu; modifiers A 1, B 2 and C 3.
-void loadMenu(fixtures::StoreHarness &h)
+void loadMenu(testsupport::StoreHarness &h)
 {
-    h.push(&Vantro15Store::listen_getMenuItems, R"([[{"menuItemId":7,"name":"Soup","price":2.0,"position":1},
+    h.push("menuItemList", R"([[{"menuItemId":7,"name":"Soup","price":2.0,"position":1},
                                                      {"menuItemId":8,"name":"Tea","price":3.0,"position":2}]])");
-    h.push(&Vantro15Store::listen_getModifier, R"([[{"menuModifierId":1,"name":"A","name1":"a1","price":1.0},
+    h.push("menuModifierList", R"([[{"menuModifierId":1,"name":"A","name1":"a1","price":1.0},
                                                     {"menuModifierId":2,"name":"B","price":0.5},
                                                     {"menuModifierId":3,"name":"C","price":0.25}]])");
 }
@@ -29,7 +30,7 @@ QStringList describe(const QList<OrderEntry> &cart)
     return fixtures::describeCart(cart, true);
 }
 
-int errorLines(const fixtures::StoreHarness &h)
+int errorLines(const testsupport::StoreHarness &h)
 {
     return h.console.count("****** ");
 }
@@ -65,7 +66,7 @@ private slots:
         QFETCH(bool, pickA);
         QFETCH(bool, done);
         QFETCH(QStringList, cart);
-        fixtures::StoreHarness h;
+        testsupport::StoreHarness h;
         loadMenu(h);
         QVERIFY(h.store->addItemToCart(7));
         QVERIFY(h.store->addItemToCart(8));
@@ -96,7 +97,7 @@ private slots:
         QFETCH(qint64, qty);
         QFETCH(bool, done);
         QFETCH(QStringList, cart);
-        fixtures::StoreHarness h;
+        testsupport::StoreHarness h;
         loadMenu(h);
         h.store->addItemToCart(7);
         h.store->addItemToCart(8);
@@ -122,7 +123,7 @@ private slots:
         QFETCH(int, position);
         QFETCH(bool, done);
         QFETCH(QStringList, workingSet);
-        fixtures::StoreHarness h;
+        testsupport::StoreHarness h;
         loadMenu(h);
         h.store->setSelected_Modifiers({modifier(1, "A"), modifier(2, "B")});
         h.store->addItemToCart(7);
@@ -162,7 +163,7 @@ private slots:
         QFETCH(QString, edit);
         QFETCH(bool, done);
         QFETCH(QString, line);
-        fixtures::StoreHarness h;
+        testsupport::StoreHarness h;
         loadMenu(h);
         h.store->setSelected_Modifiers({h.store->menuModifiers().at(0), h.store->menuModifiers().at(1)});
         h.store->addItemToCart(7);

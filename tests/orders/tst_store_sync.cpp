@@ -1,5 +1,6 @@
 // Order pushes and table operations through the store: what the handlers leave in the fields,
 // their console lines, and the table actions of the table map and the order screen.
+#include "order_fixtures.h"
 #include "store_harness.h"
 #include "test_main.h"
 
@@ -14,8 +15,8 @@ class TestStoreSync : public QObject
 private slots:
     void currentOrderNullGivesABlankHeader()
     {
-        fixtures::StoreHarness h;
-        h.push(&Vantro15Store::listen_getCurrentOrder, "[null, null]");
+        testsupport::StoreHarness h;
+        h.push("currentOrder", "[null, null]");
         QVERIFY(h.store->currentOrderMaster() == OrderMaster::blank());
         QVERIFY(h.store->currentOrderEntries().isEmpty());
         QVERIFY(h.store->bFetchOrder());
@@ -23,21 +24,21 @@ private slots:
 
     void currentOrderWithABadHeaderIsDropped()
     {
-        fixtures::StoreHarness h;
-        h.push(&Vantro15Store::listen_getCurrentOrder, R"([{"orderId":57}, []])");
-        h.push(&Vantro15Store::listen_getCurrentOrder, R"([{"orderId":"58"}, []])");
+        testsupport::StoreHarness h;
+        h.push("currentOrder", R"([{"orderId":57}, []])");
+        h.push("currentOrder", R"([{"orderId":"58"}, []])");
         QCOMPARE(h.store->currentOrderMaster()->mOrderID, 57);
         QCOMPARE(h.console.count("****** listen_getCurrentOrder ERROR "), 1);
     }
 
     void aKioskOrderIsPromotedByTheNextOrderList()
     {
-        fixtures::StoreHarness h("\"appType\":0,\"kioskTable\":5");
+        testsupport::StoreHarness h("\"appType\":0,\"kioskTable\":5");
         h.store->clearTable();
         h.store->setCustomerCount(3);
         h.store->addToCart(fixtures::item(7, 2.0), 1.0);
         QSignalSpy masters(h.store.get(), &Vantro15Store::orderMastersChanged);
-        h.push(&Vantro15Store::listen_getCurrentOrders,
+        h.push("orderList",
                R"([[{"orderId":57,"tableId":5,"customerCount":null}], [{"orderEntryId":1,"orderId":57}]])");
         QCOMPARE(masters.count(), 1);
         QCOMPARE(h.store->currentOrderMaster()->mOrderID, 57);
@@ -62,11 +63,10 @@ private slots:
         QFETCH(QByteArray, options);
         QFETCH(qint64, table);
         QFETCH(int, currentEntries);
-        fixtures::StoreHarness h(options);
+        testsupport::StoreHarness h(options);
         h.store->setSelectTableId(5);
-        h.push(&Vantro15Store::listen_getCurrentOrder, R"([{"orderId":57,"tableId":5}, []])");
-        h.push(&Vantro15Store::listen_OrderRefreshById,
-               R"([57, {"orderId":57,"tableId":9}, [{"orderEntryId":3,"orderId":57}]])");
+        h.push("currentOrder", R"([{"orderId":57,"tableId":5}, []])");
+        h.push("orderListUpdateById", R"([57, {"orderId":57,"tableId":9}, [{"orderEntryId":3,"orderId":57}]])");
         QCOMPARE(h.store->selectTableId(), table);
         QCOMPARE(h.store->orderMasters().size(), 1);
         QCOMPARE(h.store->currentOrderEntries().size(), currentEntries);
@@ -77,7 +77,7 @@ private slots:
     // back, and only the person (or a rule that clears the cart) drops them.
     void aTablesUnsentLinesComeBackWhenItIsEnteredAgain()
     {
-        fixtures::StoreHarness h("\"appType\":2");
+        testsupport::StoreHarness h("\"appType\":2");
         Vantro15Store &store = *h.store;
         const auto items = [&] { return fixtures::describeCart(store.newOrderEntries()); };
         store.getCurrentTableOrders(5);
@@ -116,12 +116,12 @@ private slots:
     // An order moved to another table takes its unsent lines along.
     void unsentLinesFollowTheirOrderToItsNewTable()
     {
-        fixtures::StoreHarness h("\"appType\":2");
+        testsupport::StoreHarness h("\"appType\":2");
         Vantro15Store &store = *h.store;
         store.getCurrentTableOrders(5);
-        h.push(&Vantro15Store::listen_getCurrentOrder, R"([{"orderId":57,"tableId":5}, []])");
+        h.push("currentOrder", R"([{"orderId":57,"tableId":5}, []])");
         store.addToCart(fixtures::item(7, 2.0), 1.0);
-        h.push(&Vantro15Store::listen_OrderRefreshById, R"([57, {"orderId":57,"tableId":9}, []])");
+        h.push("orderListUpdateById", R"([57, {"orderId":57,"tableId":9}, []])");
         QCOMPARE(store.selectTableId(), 9);
         store.getCurrentTableOrders(5);
         QVERIFY(store.newOrderEntries().isEmpty());
@@ -132,11 +132,11 @@ private slots:
 
     void byIdNullHeaderRemovesTheOrder()
     {
-        fixtures::StoreHarness h;
+        testsupport::StoreHarness h;
         h.push(
-            &Vantro15Store::listen_getCurrentOrders,
+            "orderList",
             R"([[{"orderId":57},{"orderId":58}], [{"orderEntryId":1,"orderId":57},{"orderEntryId":2,"orderId":58}]])");
-        h.push(&Vantro15Store::listen_OrderRefreshById, "[57, null, null]");
+        h.push("orderListUpdateById", "[57, null, null]");
         QCOMPARE(h.store->orderMasters().size(), 1);
         QCOMPARE(h.store->orderEntries().size(), 1);
         QCOMPARE(h.store->orderEntries().first().mOrderID, 58);
@@ -152,12 +152,11 @@ private slots:
     void byIdWithABadEntryListChangesNothing()
     {
         QFETCH(QString, push);
-        fixtures::StoreHarness h;
-        h.push(&Vantro15Store::listen_getCurrentOrders,
-               R"([[{"orderId":57,"tableId":5}], [{"orderEntryId":1,"orderId":57}]])");
+        testsupport::StoreHarness h;
+        h.push("orderList", R"([[{"orderId":57,"tableId":5}], [{"orderEntryId":1,"orderId":57}]])");
         const QList<OrderMaster> masters = h.store->orderMasters();
         const QList<OrderEntry> entries = h.store->orderEntries();
-        h.push(&Vantro15Store::listen_OrderRefreshById, push.toStdString());
+        h.push("orderListUpdateById", push.toStdString());
         QVERIFY(h.store->orderMasters() == masters);
         QVERIFY(h.store->orderEntries() == entries);
         QCOMPARE(h.console.count("****** listen_OrderRefreshById ERROR "), 1);
@@ -175,17 +174,17 @@ private slots:
     void theSelectedLineFollowsItsRewrite()
     {
         QFETCH(QString, rewrite);
-        fixtures::StoreHarness h("\"appType\":0,\"kioskTable\":5");
-        h.push(&Vantro15Store::listen_getMenuItems, R"([[{"menuItemId":7,"name":"Tea","price":2.0}]])");
+        testsupport::StoreHarness h("\"appType\":0,\"kioskTable\":5");
+        h.push("menuItemList", R"([[{"menuItemId":7,"name":"Tea","price":2.0}]])");
         h.store->clearTable();
         QVERIFY(h.store->addItemToCart(7));
         const OrderEntry sent = h.store->newOrderEntries().first();
         QVERIFY(h.store->adjustQuantityAt(0, 3));
         QVERIFY(h.store->selectEntryAt(0));
         if (rewrite == QLatin1String("orderList"))
-            h.push(&Vantro15Store::listen_getCurrentOrders, R"([[{"orderId":57,"tableId":5}], []])");
+            h.push("orderList", R"([[{"orderId":57,"tableId":5}], []])");
         else if (rewrite == QLatin1String("byId"))
-            h.push(&Vantro15Store::listen_OrderRefreshById, R"([57, {"orderId":57,"tableId":5}, []])");
+            h.push("orderListUpdateById", R"([57, {"orderId":57,"tableId":5}, []])");
         else
             h.store->lateSendCompleted({sent});
         QCOMPARE(h.store->newOrderEntries().size(), 1);
@@ -196,7 +195,7 @@ private slots:
 
     void cartCountTruncatesQuantities()
     {
-        fixtures::StoreHarness h;
+        testsupport::StoreHarness h;
         for (double quantity : {1.0, 2.5, 3.0})
             h.store->addToCart(fixtures::item(qint64(quantity * 10), 1.0), quantity);
         QCOMPARE(h.store->getNewOrderCount(), 6);
@@ -215,7 +214,7 @@ private slots:
         QFETCH(int, switches);
         QFETCH(bool, moving);
         QFETCH(qint64, table);
-        fixtures::StoreHarness h("\"appType\":0,\"kioskTable\":5");
+        testsupport::StoreHarness h("\"appType\":0,\"kioskTable\":5");
         for (int i = 0; i < switches; ++i)
             h.store->switchTableMode();
         QCOMPARE(h.store->isTableMove(), moving);
@@ -239,16 +238,16 @@ private slots:
         QFETCH(QString, header);
         QFETCH(int, appType);
         QFETCH(QString, name);
-        fixtures::StoreHarness h(QByteArray("\"appType\":") + QByteArray::number(appType));
+        testsupport::StoreHarness h(QByteArray("\"appType\":") + QByteArray::number(appType));
         if (!header.isEmpty())
-            h.push(&Vantro15Store::listen_getCurrentOrder, "[" + header.toStdString() + ", []]");
+            h.push("currentOrder", "[" + header.toStdString() + ", []]");
         QCOMPARE(h.store->getTableName(QVariant::fromValue(qint64(-100))), name);
     }
 
     void setCustomerCountOnTakeAwayTouchesNoTable()
     {
-        fixtures::StoreHarness h;
-        h.push(&Vantro15Store::listen_getTables, R"([[{"tableMasterId":5,"name":"T5","reserved1":"2"}]])");
+        testsupport::StoreHarness h;
+        h.push("getTables", R"([[{"tableMasterId":5,"name":"T5","reserved1":"2"}]])");
         h.store->getCurrentTableOrders(-100);
         h.store->setCustomerCount(4);
         QCOMPARE(h.store->currentCustomer(), 4);
@@ -258,7 +257,7 @@ private slots:
 
     void assignAllTableHidesTheStoredSelection()
     {
-        fixtures::StoreHarness h("\"assignAllTable\":false,\"assignedTableList\":[\"3\",\"4\"]");
+        testsupport::StoreHarness h("\"assignAllTable\":false,\"assignedTableList\":[\"3\",\"4\"]");
         QCOMPARE(h.store->assignedTable(), (QStringList{"3", "4"}));
         h.store->setAssignAllTable(true);
         QVERIFY(h.store->assignedTable().isEmpty());

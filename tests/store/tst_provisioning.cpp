@@ -1,6 +1,7 @@
 // Setting a device up from the command line: what each option stores, what is refused (and then
 // nothing is stored), and a table name resolved when the tables arrive.
 #include "console_capture.h"
+#include "hub_push.h"
 #include "preferences_file.h"
 #include "provisioning.h"
 #include "test_main.h"
@@ -13,11 +14,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <simdjson.h>
 #include <timer_source.h>
 
 using tabivo::provisioning::Outcome;
 using testsupport::ConsoleCapture;
+using testsupport::PushResult;
+using testsupport::pushToStore;
 using testsupport::writePreferences;
 
 namespace {
@@ -195,20 +197,15 @@ private slots:
             // Requests made without a server never start a real wait.
             store.setHubTimerSource(std::make_shared<tabivo::signalr::ManualTimerSource>());
             store.getAppType();
-            simdjson::dom::parser parser;
-            simdjson::dom::element root;
-            QCOMPARE(parser
-                         .parse(std::string(R"([[{"tableMasterId":4,"name":"T4"},{"tableMasterId":5,"name":"t5"},)"
-                                            R"({"tableMasterId":6,"name":"Bar"},{"tableMasterId":7,"name":"Bar"}]])"))
-                         .get(root),
-                     simdjson::SUCCESS);
-            store.listen_getTables(root.get_array().value());
+            const std::string_view tables = R"([[{"tableMasterId":4,"name":"T4"},{"tableMasterId":5,"name":"t5"},)"
+                                            R"({"tableMasterId":6,"name":"Bar"},{"tableMasterId":7,"name":"Bar"}]])";
+            QVERIFY(pushToStore(store, "getTables", tables) == PushResult::Delivered);
             QTEST(store.kioskTable(), "kioskTable");
             QCOMPARE(console.count(QStringLiteral("provisioning")), line.isEmpty() ? 0 : 1);
             if (!line.isEmpty())
                 QVERIFY2(console.lines.contains(line), qPrintable(console.lines.join(QLatin1Char('\n'))));
             // Tables that arrive again do not resolve the used-up name a second time.
-            store.listen_getTables(root.get_array().value());
+            QVERIFY(pushToStore(store, "getTables", tables) == PushResult::Delivered);
             QCOMPARE(console.count(QStringLiteral("provisioning")), line.isEmpty() ? 0 : 1);
             store.preferences().sync();
         }

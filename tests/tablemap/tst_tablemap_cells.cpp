@@ -1,10 +1,10 @@
 // The table map's cells: the time a table has been open, its state in words, where each table
 // stands in the grid, and how a push or a tick reaches the grid's rows.
 #include "table_attention.h"
+#include "table_flow_fixture.h"
 #include "table_grid_model.h"
 #include "table_state_text.h"
 #include "table_tag_editor.h"
-#include "tablemap_harness.h"
 #include "take_away_slots_model.h"
 #include "test_main.h"
 

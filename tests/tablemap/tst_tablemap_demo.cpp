@@ -2,7 +2,7 @@
 // (a second device sees it opened), enters it and arrives at the order screen with the table's
 // order; then moves the order to a free table, and both devices agree on the floor.
 #include "demo_peer.h"
-#include "store_fixture.h"
+#include "store_harness.h"
 #include "table_tap_handler.h"
 #include "test_main.h"
 
@@ -10,6 +10,8 @@
 
 #include <QCoroTask>
 #include <QTest>
+
+using namespace testsupport;
 
 namespace {
 
@@ -58,8 +60,8 @@ class TableMapDemo : public QObject
 private slots:
     void openEnterAndMoveAgreeOnTwoDevices()
     {
-        hublink::DemoPeer peer;
-        hublink::StoreFixture fixture(hublink::serverMember(peer.address()));
+        DemoPeer peer;
+        StoreHarness fixture(StoreOptions::ownStart(serverMember(peer.address())));
         Vantro15Store &store = *fixture.store;
         store.mainStartTask();
         QTRY_VERIFY_WITH_TIMEOUT(fixture.console.lines.contains("end get full dataSet"), 30000);

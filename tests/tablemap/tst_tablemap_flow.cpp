@@ -1,7 +1,7 @@
 // Tapping tables and entering a table, on a clock the test moves: calls cleared, move mode, the
 // open question, the wait for the table's order, "Select Order" and the customer count.
+#include "table_flow_fixture.h"
 #include "table_refresh_timer.h"
-#include "tablemap_harness.h"
 #include "test_main.h"
 
 #include <QSignalSpy>
@@ -24,7 +24,7 @@ void staffFloor(Harness &h, const std::string &table5Extra = {})
 // The order the POS server pushes for table 5.
 void pushOrderOfTable5(Harness &h)
 {
-    h.push(&Vantro15Store::listen_getCurrentOrder, R"([{"orderId":57,"tableId":5,"customerCount":2}, []])");
+    h.push("currentOrder", R"([{"orderId":57,"tableId":5,"customerCount":2}, []])");
 }
 
 } // namespace
@@ -198,7 +198,7 @@ private slots:
         staffFloor(h);
         h.flow.handleTap(5);
         h.advance(300ms);
-        h.push(&Vantro15Store::listen_getCurrentOrder, R"([null, []])");
+        h.push("currentOrder", R"([null, []])");
         h.advance(4000ms);
         QVERIFY(h.questions.isEmpty());
         QCOMPARE(h.navigations.size(), 1);

@@ -1,11 +1,12 @@
 #include "kitchen_fixture.h"
 
+#include "fixture_file.h"
 #include "hub_connection.h"
+#include "hub_push.h"
 #include "transport.h"
 #include "vantro15store.h"
 
 #include <QCoroTask>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,15 +17,10 @@ namespace {
 using tabivo::signalr::Transport;
 using tabivo::signalr::TransportType;
 
-void push(Vantro15Store &store, void (Vantro15Store::*handler)(const tabivo::json::DomArray &), const QString &fixture)
+// Sends a file of kitchen/ in the shared fixtures as the arguments of `method`.
+void push(Vantro15Store &store, std::string_view method, const QString &fixture)
 {
-    QFile file(QStringLiteral(UI_FIXTURE_DIR "/kitchen/") + fixture);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing fixture %s", qPrintable(fixture));
-    const QByteArray text = file.readAll();
-    simdjson::dom::parser parser;
-    simdjson::dom::element root = parser.parse(text.constData(), size_t(text.size()));
-    (store.*handler)(root.get_array());
+    testsupport::pushOrStop(store, method, testsupport::readFixture(QStringLiteral("kitchen/") + fixture));
 }
 
 // Answers the handshake and keeps every other record the client sends.
@@ -64,20 +60,18 @@ KitchenFixture::~KitchenFixture()
 
 void KitchenFixture::loadOrders()
 {
-    push(m_store, &Vantro15Store::listen_getMenuItems, QStringLiteral("menu_items.json"));
-    push(m_store, &Vantro15Store::listen_getCurrentOrders, QStringLiteral("orders.json"));
+    push(m_store, "menuItemList", QStringLiteral("menu_items.json"));
+    push(m_store, "orderList", QStringLiteral("orders.json"));
 }
 
 void KitchenFixture::pushOrderById(const QString &fixture)
 {
-    push(m_store, &Vantro15Store::listen_OrderRefreshById, fixture);
+    push(m_store, "orderListUpdateById", fixture);
 }
 
 void KitchenFixture::clearOrders()
 {
-    simdjson::dom::parser parser;
-    simdjson::dom::element root = parser.parse(std::string_view("[[],[]]"));
-    m_store.listen_getCurrentOrders(root.get_array());
+    testsupport::pushOrStop(m_store, "orderList", std::string_view("[[],[]]"));
 }
 
 bool KitchenFixture::connectRecordingHub()

@@ -1,5 +1,6 @@
 #include "tablemap_fixture.h"
 
+#include "hub_push.h"
 #include "tablemap_environment.h"
 #include "vantro15store.h"
 
@@ -55,20 +56,6 @@ private:
     TableMapFixture &m_owner;
 };
 
-namespace {
-
-void push(Vantro15Store &store, void (Vantro15Store::*handler)(const tabivo::json::DomArray &), const QString &json)
-{
-    const QByteArray text = json.toUtf8();
-    simdjson::dom::parser parser;
-    simdjson::dom::element root;
-    if (parser.parse(text.constData(), size_t(text.size())).get(root) != simdjson::SUCCESS)
-        qFatal("bad JSON in a screen test: %s", text.constData());
-    (store.*handler)(root.get_array().value());
-}
-
-} // namespace
-
 TableMapFixture::TableMapFixture(Vantro15Store &store, QObject *parent)
     : QObject(parent),
       m_store(store),
@@ -106,22 +93,22 @@ void TableMapFixture::advance(int milliseconds)
 
 void TableMapFixture::pushTables(const QString &argumentsJson)
 {
-    push(m_store, &Vantro15Store::listen_getTables, argumentsJson);
+    testsupport::pushOrStop(m_store, "getTables", argumentsJson.toUtf8());
 }
 
 void TableMapFixture::pushOrders(const QString &argumentsJson)
 {
-    push(m_store, &Vantro15Store::listen_getCurrentOrders, argumentsJson);
+    testsupport::pushOrStop(m_store, "orderList", argumentsJson.toUtf8());
 }
 
 void TableMapFixture::pushCurrentOrder(const QString &argumentsJson)
 {
-    push(m_store, &Vantro15Store::listen_getCurrentOrder, argumentsJson);
+    testsupport::pushOrStop(m_store, "currentOrder", argumentsJson.toUtf8());
 }
 
 void TableMapFixture::pushMenuGroups(const QString &argumentsJson)
 {
-    push(m_store, &Vantro15Store::listen_getMenuGroup, argumentsJson);
+    testsupport::pushOrStop(m_store, "groupItemList", argumentsJson.toUtf8());
 }
 
 void TableMapFixture::setNow(const QString &isoTime)

@@ -6,6 +6,7 @@
 #include "cart_text.h"
 #include "delivery_tags.h"
 #include "modifier_filter_model.h"
+#include "order_fixtures.h"
 #include "order_items.h"
 #include "served_table.h"
 #include "store_harness.h"
@@ -16,24 +17,24 @@
 #include <QTest>
 
 using namespace tabivo;
-using fixtures::StoreHarness;
+using testsupport::StoreHarness;
 
 namespace {
 
 // Soup 7 (group 1) at 7.5, Tea 8 (group 1, kept off kiosks) at 3.0, Cake 9 (group 2), Hidden 10.
 void loadMenu(StoreHarness &h)
 {
-    h.push(&Vantro15Store::listen_getMenuItems, R"([[
+    h.push("menuItemList", R"([[
         {"menuItemId":7,"menuGroupId":1,"name":"Soup","name1":"Sopa","price":7.5,"position":1},
         {"menuItemId":8,"menuGroupId":1,"name":"Tea","price":3.0,"position":2,"hideInKiosk":true},
         {"menuItemId":9,"menuGroupId":2,"name":"Cake","price":4.0,"position":3},
         {"menuItemId":10,"menuGroupId":1,"name":"Hidden","price":1.0,"position":4,"hideName":true}]])");
-    h.push(&Vantro15Store::listen_getModifier, R"([[
+    h.push("menuModifierList", R"([[
         {"menuModifierId":1,"name":"Extra hot","price":0.5},
         {"menuModifierId":2,"name":"No onion","price":0.0},
         {"menuModifierId":3,"name":"Extra cheese","price":2.0},
         {"menuModifierId":4,"name":"extra small","price":0.0}]])");
-    h.push(&Vantro15Store::listen_getTables, R"([[
+    h.push("getTables", R"([[
         {"tableMasterId":5,"tableGroupId":1,"name":"T5","status":1,"reserved1":"3"},
         {"tableMasterId":6,"tableGroupId":1,"name":"T6","status":1,"exclusiveLock":1}]])");
 }
@@ -49,7 +50,7 @@ const MenuItem &menuItem(StoreHarness &h, qint64 id)
 // Two sent lines (one void) of order 900 at table 5.
 void pushSentLines(StoreHarness &h)
 {
-    h.push(&Vantro15Store::listen_getCurrentOrder, R"([{"orderId":900,"tableId":5,"customerCount":0},[
+    h.push("currentOrder", R"([{"orderId":900,"tableId":5,"customerCount":0},[
         {"orderEntryId":51,"orderId":900,"menuItemId":9,"menuItemName":"Cake","quantity":1.0,"price":4.0},
         {"orderEntryId":52,"orderId":900,"menuItemId":7,"menuItemName":"Soup","quantity":1.0,"price":7.5,"isVoid":true}]])");
 }
@@ -281,8 +282,7 @@ private slots:
         QVERIFY(actions.openLineEdit(1));
         QCOMPARE(h.store->selectedEntry().mMenuItemID, 9);
         // Cake leaves the menu.
-        h.push(&Vantro15Store::listen_getMenuItems,
-               R"([[{"menuItemId":7,"menuGroupId":1,"name":"Soup","price":7.5,"position":1}]])");
+        h.push("menuItemList", R"([[{"menuItemId":7,"menuGroupId":1,"name":"Soup","price":7.5,"position":1}]])");
         QVERIFY(!actions.openLineEdit(1));
         QCOMPARE(h.console.count(QStringLiteral("****** cartMenuOnDoubleTapEvent ERROR")), 1);
     }
@@ -357,7 +357,7 @@ private slots:
         QFETCH(QList<qint64>, items);
         StoreHarness h("\"appType\":" + QByteArray::number(appType));
         loadMenu(h);
-        h.push(&Vantro15Store::listen_getBestSeller, R"([[{"bestSellerGroupID":3,"menuItemID":9,"position":0},
+        h.push("bestSeller", R"([[{"bestSellerGroupID":3,"menuItemID":9,"position":0},
             {"bestSellerGroupID":4,"menuItemID":8,"position":0},{"bestSellerGroupID":3,"menuItemID":77,"position":1},
             {"bestSellerGroupID":3,"menuItemID":7,"position":2}]])");
         h.store->selectMenuGroup(1);
@@ -379,7 +379,7 @@ private slots:
         QVERIFY(table.opened());
         QCOMPARE(table.name(), QStringLiteral("T5"));
         QCOMPARE(table.customerCount(), QStringLiteral("3")); // the table's count, no order count yet
-        h.push(&Vantro15Store::listen_getCurrentOrder, R"([{"orderId":900,"tableId":5,"customerCount":6},[]])");
+        h.push("currentOrder", R"([{"orderId":900,"tableId":5,"customerCount":6},[]])");
         QCOMPARE(table.customerCount(), QStringLiteral("6"));
         QVERIFY(h.console.lines.contains(QStringLiteral("selected table =>5")));
         QVERIFY(h.console.lines.contains(QStringLiteral("table status =>1")));

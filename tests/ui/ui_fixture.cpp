@@ -1,70 +1,32 @@
 #include "ui_fixture.h"
 
 #include "cart_journal.h"
+#include "fixture_file.h"
+#include "hub_push.h"
 #include "vantro15store.h"
 
-#include <QFile>
 #include <QSize>
 
 namespace {
 
-// Reads a fixture file (JSON array of hub arguments) and hands it to one handler.
-void push(Vantro15Store &store, void (Vantro15Store::*handler)(const tabivo::json::DomArray &), const QString &fixture)
+// Sends a file of the shared fixtures (a JSON array of the message's arguments) as `method`.
+void pushFile(Vantro15Store &store, std::string_view method, const QString &fixture)
 {
-    QFile file(QStringLiteral(UI_FIXTURE_DIR "/") + fixture);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing fixture %s", qPrintable(fixture));
-    const QByteArray text = file.readAll();
-    simdjson::dom::parser parser;
-    simdjson::dom::element root = parser.parse(text.constData(), size_t(text.size()));
-    (store.*handler)(root.get_array());
-}
-
-using Handler = void (Vantro15Store::*)(const tabivo::json::DomArray &);
-
-Handler handlerOf(const QString &method)
-{
-    static const QHash<QString, Handler> handlers{
-        {QStringLiteral("getMenuGroup"), &Vantro15Store::listen_getMenuGroup},
-        {QStringLiteral("getMenuItems"), &Vantro15Store::listen_getMenuItems},
-        {QStringLiteral("getModifier"), &Vantro15Store::listen_getModifier},
-        {QStringLiteral("getRequiredModifier"), &Vantro15Store::listen_getRequiredModifier},
-        {QStringLiteral("getBestSeller"), &Vantro15Store::listen_getBestSeller},
-        {QStringLiteral("getBestMenuGroup"), &Vantro15Store::listen_getBestMenuGroup},
-        {QStringLiteral("getTables"), &Vantro15Store::listen_getTables},
-        {QStringLiteral("updateTable"), &Vantro15Store::listen_updateTable},
-        {QStringLiteral("currentOrder"), &Vantro15Store::listen_getCurrentOrder},
-        {QStringLiteral("ReceiveMessage"), &Vantro15Store::listen_sendMessage},
-        {QStringLiteral("lastOrder"), &Vantro15Store::listen_lastOrder},
-        {QStringLiteral("getStoreSetting"), &Vantro15Store::listen_getStoreSetting},
-    };
-    return handlers.value(method, nullptr);
-}
-
-bool pushText(Vantro15Store &store, const QString &method, const QByteArray &text)
-{
-    const Handler handler = handlerOf(method);
-    if (!handler)
-        return false;
-    simdjson::dom::parser parser;
-    simdjson::dom::element root = parser.parse(text.constData(), size_t(text.size()));
-    (store.*handler)(root.get_array());
-    return true;
+    testsupport::pushOrStop(store, method, testsupport::readFixture(fixture));
 }
 
 } // namespace
 
 bool UiFixture::pushFixture(const QString &method, const QString &fixture)
 {
-    QFile file(QStringLiteral(UI_FIXTURE_DIR "/") + fixture);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing fixture %s", qPrintable(fixture));
-    return pushText(m_store, method, file.readAll());
+    pushFile(m_store, method.toStdString(), fixture);
+    return true;
 }
 
 bool UiFixture::pushJson(const QString &method, const QString &arguments)
 {
-    return pushText(m_store, method, arguments.toUtf8());
+    testsupport::pushOrStop(m_store, method.toStdString(), arguments.toUtf8());
+    return true;
 }
 
 UiFixture::UiFixture(Vantro15Store &store, tabivo::RecordingNotificationService &notifications,
@@ -75,18 +37,18 @@ UiFixture::UiFixture(Vantro15Store &store, tabivo::RecordingNotificationService 
 
 void UiFixture::loadRestaurant()
 {
-    push(m_store, &Vantro15Store::listen_getEmployee, QStringLiteral("employees.json"));
-    push(m_store, &Vantro15Store::listen_getTableGroup, QStringLiteral("table_groups.json"));
-    push(m_store, &Vantro15Store::listen_getTables, QStringLiteral("tables.json"));
-    push(m_store, &Vantro15Store::listen_getStoreSetting, QStringLiteral("store_setting.json"));
+    pushFile(m_store, "employeeList", QStringLiteral("employees.json"));
+    pushFile(m_store, "tableGroupList", QStringLiteral("table_groups.json"));
+    pushFile(m_store, "getTables", QStringLiteral("tables.json"));
+    pushFile(m_store, "storeSetting", QStringLiteral("store_setting.json"));
 }
 
 void UiFixture::loadMenu()
 {
-    push(m_store, &Vantro15Store::listen_getMenuGroup, QStringLiteral("menu/menu_groups.json"));
-    push(m_store, &Vantro15Store::listen_getMenuItems, QStringLiteral("menu/menu_items.json"));
-    push(m_store, &Vantro15Store::listen_getModifier, QStringLiteral("menu/modifiers.json"));
-    push(m_store, &Vantro15Store::listen_getRequiredModifier, QStringLiteral("menu/required_modifiers.json"));
+    pushFile(m_store, "groupItemList", QStringLiteral("menu/menu_groups.json"));
+    pushFile(m_store, "menuItemList", QStringLiteral("menu/menu_items.json"));
+    pushFile(m_store, "menuModifierList", QStringLiteral("menu/modifiers.json"));
+    pushFile(m_store, "requiredModifierList", QStringLiteral("menu/required_modifiers.json"));
 }
 
 void UiFixture::setStoredOptions(const QVariantMap &options)

@@ -22,9 +22,11 @@ public:
     // Sends the fixture restaurant (employees, table groups, tables, store setting with its printer names) through the store's
     // handlers, as the hub would.
     Q_INVOKABLE void loadRestaurant();
-    // Sends one fixture file (a JSON array of hub arguments, path below the fixtures folder)
-    // through the store's handler for the hub method `method` ("getMenuItems", "currentOrder",
-    // "updateTable", ...), as the hub would. False for a method without a handler here.
+    // Sends one fixture file (a JSON array of hub arguments, path below tests/fixtures) as the
+    // server-to-client message `method`, named as on the wire ("menuItemList", "currentOrder",
+    // "updateTable", ...), through the store's own handler table. A name the store does not
+    // answer, or a file that is not a JSON array, stops the test program with a line saying so;
+    // true otherwise.
     Q_INVOKABLE bool pushFixture(const QString &method, const QString &fixture);
     // The same with the arguments given as JSON text.
     Q_INVOKABLE bool pushJson(const QString &method, const QString &arguments);

@@ -3,12 +3,12 @@
 .pragma library
 
 function loadMenu(fixture) {
-    fixture.pushFixture("getMenuGroup", "cart/menu_groups.json")
-    fixture.pushFixture("getMenuItems", "cart/menu_items.json")
-    fixture.pushFixture("getModifier", "cart/modifiers.json")
-    fixture.pushFixture("getRequiredModifier", "cart/required_modifiers.json")
-    fixture.pushFixture("getBestMenuGroup", "cart/best_seller_groups.json")
-    fixture.pushFixture("getBestSeller", "cart/best_sellers.json")
+    fixture.pushFixture("groupItemList", "cart/menu_groups.json")
+    fixture.pushFixture("menuItemList", "cart/menu_items.json")
+    fixture.pushFixture("menuModifierList", "cart/modifiers.json")
+    fixture.pushFixture("requiredModifierList", "cart/required_modifiers.json")
+    fixture.pushFixture("bestMenuGroup", "cart/best_seller_groups.json")
+    fixture.pushFixture("bestSeller", "cart/best_sellers.json")
 }
 
 // Tables T7 and T9 of group 1; `t7` and `t9` hold the fields that differ from a closed table.

@@ -375,7 +375,7 @@ Item {
             const parts = Array(26).fill("")
             parts[0] = "Fixture Bistro"
             parts[25] = countsCustomers ? "1" : "0"
-            Fixture.pushJson("getStoreSetting", JSON.stringify([[{ storeId: 1, storeName: "Fixture Bistro",
+            Fixture.pushJson("storeSetting", JSON.stringify([[{ storeId: 1, storeName: "Fixture Bistro",
                                                                    kitchenUseOtherName: false, reserved1: parts.join("|") }]]))
         }
 

@@ -4,7 +4,7 @@
 import QtQuick
 import QtTest
 import "finders.js" as Finders
-import "../fixtures/tablemap/floor.js" as Floor
+import "floor.js" as Floor
 import Tabivo.Core
 import Tabivo.Test
 

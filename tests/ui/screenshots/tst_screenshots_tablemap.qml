@@ -8,7 +8,7 @@ import Tabivo.Test
 import Tabivo
 import "../qml"
 import "../qml/finders.js" as Finders
-import "../fixtures/tablemap/floor.js" as Floor
+import "../qml/floor.js" as Floor
 
 Item {
     id: root

@@ -1,17 +1,13 @@
-// A store fed with a small floor (tables and orders as the hub delivers them), the table flows'
-// clock in the test's hands, a recorder of the requests they send, and a record of what they
-// asked and where they went, with the answers a test scripts.
+// The table flows over a store fed with a small floor (tables and orders as the hub delivers
+// them): the flows' clock in the test's hands, a recorder of the requests they send, and a record
+// of what they asked and where they went, with the answers a test scripts.
 #pragma once
 
-#include "console_capture.h"
-#include "event_loop_drain.h"
+#include "store_harness.h"
 #include "table_tap_handler.h"
 #include "tablemap_environment.h"
-#include "vantro15store.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
-#include <QTest>
 
 #include <algorithm>
 #include <functional>
@@ -21,7 +17,6 @@
 namespace tablemaptest {
 
 using namespace std::chrono_literals;
-using tabivo::signalr::ManualTimerSource;
 
 // What the flows asked the POS server for, as "method(arguments)".
 class RecordingRequests final : public tabivo::tablemap::TableRequests
@@ -84,12 +79,13 @@ inline std::string table(qint64 id, qint64 group, qint64 position, int status, c
         + (extra.empty() ? "" : "," + extra) + "}";
 }
 
-class Harness
+// The common store harness with the table flows wired to it: their sleeps on `clock`, their
+// requests to `requests`, and their questions and navigations recorded with the time they came.
+class Harness : public testsupport::StoreHarness
 {
 public:
     Harness()
-        : store(std::make_unique<Vantro15Store>(m_dir.filePath(QStringLiteral("tabivo.json")))),
-          clock(std::make_shared<ManualTimerSource>()),
+        : StoreHarness(testsupport::StoreOptions{QByteArray(), testsupport::HubClock::Real, false, false, false}),
           requests(std::make_shared<RecordingRequests>())
     {
         tabivo::tablemap::setFlowClock(clock);
@@ -109,33 +105,25 @@ public:
     {
         tabivo::tablemap::setFlowClock(nullptr);
         tabivo::tablemap::setFlowRequests(nullptr);
-        // The store goes first, then the waits its start left behind run to their end; so do the
-        // flows' sleeps the test never moved the clock past (each wakes, sees no store, and ends).
+        // The store goes first; then the flows' sleeps the test never moved the clock past run
+        // out (each wakes, sees no store, and ends) before the common harness drains the loop.
         store.reset();
         for (int round = 0; round < 1000 && clock->nextDue(); ++round)
             clock->advance(std::max(0ms, *clock->nextDue() - clock->now()));
-        testsupport::drainEventLoop();
     }
+    Harness(const Harness &) = delete;
+    Harness &operator=(const Harness &) = delete;
 
-    // Hands JSON text to a store handler as the hub would.
-    void push(void (Vantro15Store::*handler)(const tabivo::json::DomArray &), const std::string &args)
-    {
-        simdjson::dom::parser parser;
-        simdjson::dom::element root;
-        if (parser.parse(args).get(root) != simdjson::SUCCESS)
-            qFatal("bad JSON in test: %s", args.c_str());
-        (store.get()->*handler)(root.get_array().value());
-    }
     void tables(const std::vector<std::string> &records)
     {
         std::string list;
         for (const auto &record : records)
             list += (list.empty() ? "" : ",") + record;
-        push(&Vantro15Store::listen_getTables, "[[" + list + "]]");
+        push("getTables", "[[" + list + "]]");
     }
     void orders(const std::string &masters, const std::string &entries = "[]")
     {
-        push(&Vantro15Store::listen_getCurrentOrders, "[" + masters + "," + entries + "]");
+        push("orderList", "[" + masters + "," + entries + "]");
     }
     // Lets queued resumptions run, then moves the clock on in 50 ms steps.
     void advance(std::chrono::milliseconds by)
@@ -152,10 +140,6 @@ public:
             QCoreApplication::processEvents();
     }
 
-    testsupport::ConsoleCapture console;
-    QTemporaryDir m_dir;
-    std::unique_ptr<Vantro15Store> store;
-    std::shared_ptr<ManualTimerSource> clock;
     std::shared_ptr<RecordingRequests> requests;
     tabivo::tablemap::TableTapHandler flow;
     // Called for every question; leave empty to answer later with flow.answer().

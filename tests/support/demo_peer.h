@@ -1,4 +1,4 @@
-// The demo POS server as the peer of the hub link tests: in-process, on a free loopback port,
+// The demo POS server as the peer of a store under test: in-process, on a free loopback port,
 // with helpers to read what each client invoked and to change the sample restaurant.
 #pragma once
 
@@ -10,7 +10,7 @@
 
 #include <memory>
 
-namespace hublink {
+namespace testsupport {
 
 namespace posdemo = tabivo::posdemo;
 namespace json = tabivo::json;
@@ -101,4 +101,4 @@ inline QStringList DemoPeer::invokedArguments(int connection) const
     return result;
 }
 
-} // namespace hublink
+} // namespace testsupport
