@@ -1,13 +1,15 @@
 // A list model whose rows are values with a key, brought up to date by patching: rows whose key
 // left are removed, rows that moved are moved, new keys are inserted and rows whose value changed
 // get dataChanged. Views keep every other delegate as it is, so a push that changes one order
-// redraws one tile, not the page.
+// redraws one tile, not the page. Every list model over changing rows patches this way.
 #pragma once
 
 #include <QAbstractListModel>
 #include <QHash>
 #include <QList>
 #include <QSet>
+
+#include <utility>
 
 namespace tabivo {
 
@@ -23,8 +25,9 @@ signals:
     void countChanged();
 
 protected:
-    // `rows` becomes `next`, reported row by row. Keys must be unique within each list; when
-    // they are not, the change is reported as a reset. A changed row is reported for every role.
+    // `rows` becomes `next`, reported row by row. Rows sharing a key (or all rows without one, given
+    // one common key) are told apart by their order: the first such row of `rows` is the first of
+    // `next`, and so on. A changed row is reported for every role.
     template<typename Row, typename KeyOf>
     void patchRows(QList<Row> &rows, QList<Row> next, KeyOf keyOf)
     {
@@ -37,19 +40,25 @@ protected:
     void patchRows(QList<Row> &rows, QList<Row> next, KeyOf keyOf, RolesOf changedRoles)
     {
         const qsizetype before = rows.size();
-        if (!uniqueKeys(next, keyOf) || !uniqueKeys(rows, keyOf)) {
-            beginResetModel();
-            rows = std::move(next);
-            endResetModel();
-        } else {
-            removeLeft(rows, next, keyOf);
-            moveAndInsert(rows, next, keyOf);
-            for (qsizetype i = 0; i < rows.size(); ++i) {
-                if (!(rows[i] == next[i])) {
-                    const QList<int> roles = changedRoles(rows[i], next[i]);
-                    rows[i] = next[i];
-                    emit dataChanged(index(int(i)), index(int(i)), roles);
-                }
+        // Rows equal at the start and at the end stay as they are; only the part between them is
+        // matched by key, so the usual change (one line added, removed or edited) costs no hashing.
+        qsizetype head = 0;
+        while (head < rows.size() && head < next.size() && rows[head] == next[head])
+            ++head;
+        qsizetype tail = 0;
+        while (tail < rows.size() - head && tail < next.size() - head
+               && rows[rows.size() - 1 - tail] == next[next.size() - 1 - tail])
+            ++tail;
+        const Span span{head, tail};
+        QList<Identity> current = identities(rows, span, keyOf);
+        const QList<Identity> wanted = identities(next, span, keyOf);
+        removeLeft(rows, current, wanted, head);
+        moveAndInsert(rows, current, next, wanted, head);
+        for (qsizetype i = head; i < head + wanted.size(); ++i) {
+            if (!(rows[i] == next[i])) {
+                const QList<int> roles = changedRoles(rows[i], next[i]);
+                rows[i] = next[i];
+                emit dataChanged(index(int(i)), index(int(i)), roles);
             }
         }
         if (rows.size() != before)
@@ -57,65 +66,80 @@ protected:
     }
 
 private:
-    template<typename Row, typename KeyOf>
-    static bool uniqueKeys(const QList<Row> &rows, KeyOf keyOf)
+    // A row's key and how many rows with that key come before it in the part being matched.
+    using Identity = std::pair<qint64, qsizetype>;
+    struct Span
     {
-        QSet<qint64> seen;
-        seen.reserve(rows.size());
-        for (const Row &row : rows) {
-            if (seen.contains(keyOf(row)))
-                return false;
-            seen.insert(keyOf(row));
-        }
-        return true;
-    }
+        qsizetype head = 0; // rows left alone at the start
+        qsizetype tail = 0; // and at the end
+    };
 
     template<typename Row, typename KeyOf>
-    void removeLeft(QList<Row> &rows, const QList<Row> &next, KeyOf keyOf)
+    static QList<Identity> identities(const QList<Row> &rows, Span span, KeyOf keyOf)
     {
-        QSet<qint64> kept;
-        kept.reserve(next.size());
-        for (const Row &row : next)
-            kept.insert(keyOf(row));
-        for (qsizetype i = rows.size() - 1; i >= 0; --i) {
-            if (kept.contains(keyOf(rows[i])))
+        QList<Identity> list;
+        list.reserve(rows.size() - span.head - span.tail);
+        QHash<qint64, qsizetype> seen;
+        for (qsizetype i = span.head; i < rows.size() - span.tail; ++i) {
+            const qint64 key = keyOf(rows[i]);
+            list.append({key, seen[key]++});
+        }
+        return list;
+    }
+
+    // Removes, in runs from the end, the rows of `current` that `wanted` lacks.
+    template<typename Row>
+    void removeLeft(QList<Row> &rows, QList<Identity> &current, const QList<Identity> &wanted, qsizetype head)
+    {
+        const QSet<Identity> kept(wanted.cbegin(), wanted.cend());
+        for (qsizetype last = current.size() - 1; last >= 0; --last) {
+            if (kept.contains(current[last]))
                 continue;
-            beginRemoveRows(QModelIndex(), int(i), int(i));
-            rows.removeAt(i);
+            qsizetype first = last;
+            while (first > 0 && !kept.contains(current[first - 1]))
+                --first;
+            beginRemoveRows(QModelIndex(), int(head + first), int(head + last));
+            rows.remove(head + first, last - first + 1);
+            current.remove(first, last - first + 1);
             endRemoveRows();
+            last = first;
         }
     }
 
-    // After removeLeft every key of `rows` is in `next`: walk `next` and bring each position's
-    // row there, moving it from further down or inserting it when it is new. `position` only
-    // tells which keys are old.
-    template<typename Row, typename KeyOf>
-    void moveAndInsert(QList<Row> &rows, const QList<Row> &next, KeyOf keyOf)
+    // After removeLeft every row of `current` is wanted: walk `wanted` and bring each position's
+    // row there, moving it from further down or inserting a run of new rows.
+    template<typename Row>
+    void moveAndInsert(QList<Row> &rows, QList<Identity> &current, const QList<Row> &next,
+                       const QList<Identity> &wanted, qsizetype head)
     {
-        QHash<qint64, qsizetype> position;
-        for (qsizetype i = 0; i < rows.size(); ++i)
-            position.insert(keyOf(rows[i]), i);
-        for (qsizetype i = 0; i < next.size(); ++i) {
-            const qint64 key = keyOf(next[i]);
-            if (i < rows.size() && keyOf(rows[i]) == key)
+        const QSet<Identity> old(current.cbegin(), current.cend());
+        for (qsizetype i = 0; i < wanted.size(); ++i) {
+            if (i < current.size() && current[i] == wanted[i])
                 continue;
-            const auto found = position.constFind(key);
-            if (found != position.cend() && i + 1 < rows.size() && keyOf(rows[i + 1]) == key) {
-                // The row here is the one that moved (an order pushed again goes to the end):
-                // one move to the end, and the rows after it are in place again.
-                beginMoveRows(QModelIndex(), int(i), int(i), QModelIndex(), int(rows.size()));
-                rows.move(i, rows.size() - 1);
-                endMoveRows();
-            } else if (found == position.cend()) {
-                beginInsertRows(QModelIndex(), int(i), int(i));
-                rows.insert(i, next[i]);
+            if (!old.contains(wanted[i])) {
+                qsizetype end = i + 1;
+                while (end < wanted.size() && !old.contains(wanted[end]))
+                    ++end;
+                beginInsertRows(QModelIndex(), int(head + i), int(head + end - 1));
+                for (qsizetype k = i; k < end; ++k) {
+                    rows.insert(head + k, next[head + k]);
+                    current.insert(k, wanted[k]);
+                }
                 endInsertRows();
+                i = end - 1;
+            } else if (i + 1 < current.size() && current[i + 1] == wanted[i]) {
+                // The row here is the one that moved (an order pushed again goes to the end): one
+                // move to the end of the matched part, and the rows after it are in place again.
+                const qsizetype last = current.size() - 1;
+                beginMoveRows(QModelIndex(), int(head + i), int(head + i), QModelIndex(), int(head + last + 1));
+                rows.move(head + i, head + last);
+                current.move(i, last);
+                endMoveRows();
             } else {
-                qsizetype from = i + 1;
-                while (keyOf(rows[from]) != key)
-                    ++from;
-                beginMoveRows(QModelIndex(), int(from), int(from), QModelIndex(), int(i));
-                rows.move(from, i);
+                const qsizetype from = current.indexOf(wanted[i], i + 1);
+                beginMoveRows(QModelIndex(), int(head + from), int(head + from), QModelIndex(), int(head + i));
+                rows.move(head + from, head + i);
+                current.move(from, i);
                 endMoveRows();
             }
         }
