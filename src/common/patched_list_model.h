@@ -54,12 +54,20 @@ protected:
         const QList<Identity> wanted = identities(next, span, keyOf);
         removeLeft(rows, current, wanted, head);
         moveAndInsert(rows, current, next, wanted, head);
+        // Neighbouring changed rows with the same changed roles are told in one signal.
         for (qsizetype i = head; i < head + wanted.size(); ++i) {
-            if (!(rows[i] == next[i])) {
-                const QList<int> roles = changedRoles(rows[i], next[i]);
-                rows[i] = next[i];
-                emit dataChanged(index(int(i)), index(int(i)), roles);
+            if (rows[i] == next[i])
+                continue;
+            const QList<int> roles = changedRoles(rows[i], next[i]);
+            rows[i] = next[i];
+            qsizetype last = i;
+            while (last + 1 < head + wanted.size() && !(rows[last + 1] == next[last + 1])
+                   && changedRoles(rows[last + 1], next[last + 1]) == roles) {
+                ++last;
+                rows[last] = next[last];
             }
+            emit dataChanged(index(int(i)), index(int(last)), roles);
+            i = last;
         }
         if (rows.size() != before)
             emit countChanged();

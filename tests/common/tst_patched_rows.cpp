@@ -4,6 +4,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -41,6 +42,15 @@ public:
     void patch(QList<Row> next)
     {
         patchRows(list, std::move(next), [](const Row &row) { return row.key; });
+    }
+    // A changed row reports the display role when its text became upper case, else the user role.
+    void patchWithRoles(QList<Row> next)
+    {
+        patchRows(
+            list, std::move(next), [](const Row &row) { return row.key; },
+            [](const Row &, const Row &after) {
+                return QList<int>{after.text == after.text.toUpper() ? int(Qt::DisplayRole) : int(Qt::UserRole)};
+            });
     }
 };
 
@@ -112,7 +122,7 @@ private slots:
         QTest::newRow("a run inserted at the front") << "3 4"
                                                      << "1 2 3 4" << QList<int>{1, 0, 0, 0, 0};
         QTest::newRow("insert at the front of rows that all changed") << "1:a 2:b"
-                                                                      << "0 1:A 2:B" << QList<int>{1, 0, 0, 2, 0};
+                                                                      << "0 1:A 2:B" << QList<int>{1, 0, 0, 1, 0};
         QTest::newRow("insert in the middle and at the end") << "1 3"
                                                              << "1 2 3 4" << QList<int>{2, 0, 0, 0, 0};
         QTest::newRow("remove the head") << "1 2 3"
@@ -129,6 +139,8 @@ private slots:
                                   << "4 3 2 1" << QList<int>{0, 0, 3, 0, 0};
         QTest::newRow("a value changes in place") << "1:a 2:b 3:c"
                                                   << "1:a 2:B 3:c" << QList<int>{0, 0, 0, 1, 0};
+        QTest::newRow("changes apart are told apart") << "1:a 2:b 3:c"
+                                                      << "1:A 2:b 3:C" << QList<int>{0, 0, 0, 2, 0};
         QTest::newRow("removed, moved, inserted and changed at once") << "1:a 2:b 3:c 4:d"
                                                                       << "3:c 5:e 1:A" << QList<int>{1, 2, 1, 1, 0};
         // Repeated keys (rows without an id of their own share one) are matched in their order.
@@ -143,7 +155,7 @@ private slots:
         QTest::newRow("a repeated key moves with its order") << "1:a 1:b 2"
                                                              << "1:a 2 1:b" << QList<int>{0, 0, 1, 0, 0};
         QTest::newRow("repeated keys swap their values") << "1:a 1:b"
-                                                         << "1:b 1:a" << QList<int>{0, 0, 0, 2, 0};
+                                                         << "1:b 1:a" << QList<int>{0, 0, 0, 1, 0};
     }
     void patch()
     {
@@ -186,6 +198,22 @@ private slots:
             QVERIFY2(view.shown == after.split(u' ', Qt::SkipEmptyParts), qPrintable(before + " -> " + after));
             QCOMPARE(view.resets, 0);
         }
+    }
+
+    // Neighbouring changed rows share a signal only when the same roles changed.
+    void changedRolesKeepTheirOwnSignal()
+    {
+        Model model;
+        model.list = rows("1:a 2:b 3:c 4:d");
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        model.patchWithRoles(rows("1:A 2:B 3:x 4:d"));
+        QCOMPARE(changed.size(), 2);
+        QCOMPARE(changed[0].at(0).toModelIndex().row(), 0);
+        QCOMPARE(changed[0].at(1).toModelIndex().row(), 1);
+        QCOMPARE(changed[0].at(2).value<QList<int>>(), QList<int>{Qt::DisplayRole});
+        QCOMPARE(changed[1].at(0).toModelIndex().row(), 2);
+        QCOMPARE(changed[1].at(1).toModelIndex().row(), 2);
+        QCOMPARE(changed[1].at(2).value<QList<int>>(), QList<int>{Qt::UserRole});
     }
 
     void countChangesOnlyWithTheNumberOfRows()
