@@ -176,6 +176,38 @@ private slots:
                  QStringLiteral("Garlic Flatbread"));
     }
 
+    // A menu push that takes the group's first dish away removes that row only, and its return
+    // inserts it again: the other dishes keep their delegates.
+    void dishesLeavingAndComingBackPatchRows()
+    {
+        menutest::MenuStore data;
+        MenuItemsModel model;
+        model.setStore(data.store.get());
+        model.setGroupId(1);
+        const QStringList names = column(model, MenuItemsModel::NameRole);
+        QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+        QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy counts(&model, &MenuItemsModel::countChanged);
+        // The fixture's first dish moves to another group.
+        QByteArray items = data.itemsJson();
+        const QByteArray groupOne = "\"menuGroupId\": 1,";
+        const qsizetype at = items.indexOf(groupOne);
+        QVERIFY(at > 0);
+        items.replace(at, groupOne.size(), "\"menuGroupId\": 9,");
+        data.push(&Vantro15Store::listen_getMenuItems, items);
+        QCOMPARE(removed.count(), 1);
+        QCOMPARE(removed.first().at(1).toInt(), 0);
+        QCOMPARE(column(model, MenuItemsModel::NameRole), names.mid(1));
+
+        data.push(&Vantro15Store::listen_getMenuItems, data.itemsJson());
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(inserted.first().at(1).toInt(), 0);
+        QCOMPARE(column(model, MenuItemsModel::NameRole), names);
+        QCOMPARE(reset.count(), 0);
+        QCOMPARE(counts.count(), 2);
+    }
+
     // The item details dialog follows the menu and the language.
     void itemView()
     {

@@ -1,5 +1,5 @@
 // The QML list model over a store record list: role names from the record's fields, and rows
-// patched (changed, appended, one removed) rather than reset where the change allows it.
+// patched by record id rather than reset.
 #include "menu_item.h"
 #include "record_list_model.h"
 
@@ -59,10 +59,21 @@ void TestRecordListModel::changes_data()
     QTest::newRow("appended") << abc << (abc + QList<MenuItem>{item(4, "d"), item(5, "e")}) << "inserted 3-4";
     QTest::newRow("first removed") << abc << QList<MenuItem>{item(2, "b"), item(3, "c")} << "removed 0";
     QTest::newRow("last removed") << abc << QList<MenuItem>{item(1, "a"), item(2, "b")} << "removed 2";
-    QTest::newRow("emptied") << abc << QList<MenuItem>{} << "reset";
+    QTest::newRow("emptied") << abc << QList<MenuItem>{} << "removed 0-2";
     QTest::newRow("from empty") << QList<MenuItem>{} << abc << "inserted 0-2";
-    QTest::newRow("inserted in front") << abc << (QList<MenuItem>{item(0, "z")} + abc) << "reset";
-    QTest::newRow("two removed") << abc << QList<MenuItem>{item(2, "b")} << "reset";
+    QTest::newRow("inserted in front") << abc << (QList<MenuItem>{item(0, "z")} + abc) << "inserted 0-0";
+    QTest::newRow("two removed") << abc << QList<MenuItem>{item(2, "b")} << "removed 2,removed 0";
+    QTest::newRow("last moved to the front")
+        << abc << QList<MenuItem>{item(3, "c"), item(1, "a"), item(2, "b")} << "moved 2 to 0";
+    QTest::newRow("another record in a row's place")
+        << abc << QList<MenuItem>{item(1, "a"), item(9, "b"), item(3, "c")} << "removed 1,inserted 1-1";
+    // Records without an id (cart lines not yet sent) are matched in their order.
+    const auto unsavedItem = [](const char *name) { return MenuItem{.mName = QString::fromLatin1(name)}; };
+    const QList<MenuItem> unsaved{unsavedItem("x"), unsavedItem("y"), unsavedItem("z")};
+    QTest::newRow("one of the records without id removed")
+        << unsaved << QList<MenuItem>{unsaved[0], unsaved[2]} << "removed 1";
+    QTest::newRow("a record without id edited")
+        << unsaved << QList<MenuItem>{unsaved[0], unsavedItem("Y"), unsaved[2]} << "changed 1";
 }
 
 void TestRecordListModel::changes()
@@ -85,6 +96,10 @@ void TestRecordListModel::changes()
         seen << (first == last ? QStringLiteral("removed %1").arg(first)
                                : QStringLiteral("removed %1-%2").arg(first).arg(last));
     });
+    connect(&model, &QAbstractItemModel::rowsMoved, this,
+            [&](const QModelIndex &, int first, int, const QModelIndex &, int to) {
+                seen << QStringLiteral("moved %1 to %2").arg(first).arg(to);
+            });
     connect(&model, &QAbstractItemModel::modelReset, this, [&] { seen << QStringLiteral("reset"); });
     QSignalSpy counts(&model, &models::RecordListModelBase::countChanged);
 

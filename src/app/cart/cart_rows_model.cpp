@@ -13,13 +13,13 @@ void CartRowsModel::setDefaultStore(Vantro15Store *store)
     defaultStore = store;
 }
 
-CartRowsModel::CartRowsModel(QObject *parent) : QAbstractListModel(parent)
+CartRowsModel::CartRowsModel(QObject *parent) : PatchedListModel(parent)
 {
     if (defaultStore)
         follow(*defaultStore);
 }
 
-CartRowsModel::CartRowsModel(Vantro15Store &store, QObject *parent) : QAbstractListModel(parent)
+CartRowsModel::CartRowsModel(Vantro15Store &store, QObject *parent) : PatchedListModel(parent)
 {
     follow(store);
 }
@@ -97,35 +97,9 @@ QList<CartRow> CartRowsModel::rowsFor(const QList<CartRowSource> &sources) const
 
 void CartRowsModel::patch(const QList<CartRow> &rows)
 {
-    const qsizetype before = m_rows.size();
-    // The unchanged start and end; what lies between changed, and grew or shrank.
-    qsizetype head = 0;
-    while (head < before && head < rows.size() && m_rows[head] == rows[head])
-        ++head;
-    qsizetype tail = 0;
-    while (tail < before - head && tail < rows.size() - head
-           && m_rows[before - 1 - tail] == rows[rows.size() - 1 - tail])
-        ++tail;
-    const qsizetype oldMiddle = before - head - tail;
-    const qsizetype newMiddle = rows.size() - head - tail;
-    const qsizetype common = std::min(oldMiddle, newMiddle);
-    for (qsizetype i = head; i < head + common; ++i)
-        m_rows[i] = rows[i];
-    if (common > 0)
-        emit dataChanged(index(int(head)), index(int(head + common - 1)));
-    if (newMiddle > oldMiddle) {
-        beginInsertRows({}, int(head + common), int(head + newMiddle - 1));
-        m_rows.insert(head + common, newMiddle - common, CartRow{});
-        for (qsizetype i = head + common; i < head + newMiddle; ++i)
-            m_rows[i] = rows[i];
-        endInsertRows();
-    } else if (oldMiddle > newMiddle) {
-        beginRemoveRows({}, int(head + common), int(head + oldMiddle - 1));
-        m_rows.remove(head + common, oldMiddle - common);
-        endRemoveRows();
-    }
-    if (m_rows.size() != before)
-        emit countChanged();
+    // Cart lines have no id before they are sent, and a row shows its line's cart position: a
+    // line keeps its row by position. Sent lines come first, matched in their order.
+    patchRows(m_rows, rows, [](const CartRow &row) { return qint64(row.cartPosition); });
 }
 
 } // namespace tabivo::cart

@@ -1,21 +1,18 @@
 // The cart view's list: `buildCartRows` as a list model that follows the store. A change works
-// out again only the rows whose line changed, and patches the rows it touched (changed rows, and
-// the inserted or removed run between the unchanged start and end), so a quantity change costs
-// one row and redraws one delegate, not the list.
+// out again only the rows whose line changed, and patches the rows it touched, so a quantity
+// change costs one row and redraws one delegate, not the list.
 #pragma once
 
 #include "cart_rows.h"
-
-#include <QAbstractListModel>
+#include "patched_list_model.h"
 
 class Vantro15Store;
 
 namespace tabivo::cart {
 
-class CartRowsModel : public QAbstractListModel
+class CartRowsModel : public PatchedListModel
 {
     Q_OBJECT
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
     enum Role {
         TitleRole = Qt::UserRole + 1,
@@ -38,15 +35,11 @@ public:
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
-    int count() const { return int(m_rows.size()); }
 
     // Takes the store's lines anew and patches the rows.
     void refresh();
     // Works out every row again (the language or the menu's modifiers changed).
     void rebuild();
-
-signals:
-    void countChanged();
 
 private:
     void follow(Vantro15Store &store);

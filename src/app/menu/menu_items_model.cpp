@@ -16,12 +16,6 @@ QVariant colourOf(const std::optional<qint64> &argb)
     return argb ? QVariant(QColor::fromRgba(QRgb(quint32(*argb)))) : QVariant();
 }
 
-bool sameIds(const QList<MenuItem> &a, const QList<MenuItem> &b)
-{
-    return std::equal(a.cbegin(), a.cend(), b.cbegin(), b.cend(),
-                      [](const MenuItem &x, const MenuItem &y) { return x.mMenuItemID == y.mMenuItemID; });
-}
-
 } // namespace
 
 QObject *MenuItemsModel::store() const
@@ -95,22 +89,9 @@ QList<MenuItem> MenuItemsModel::selectRows() const
 
 void MenuItemsModel::refresh()
 {
-    QList<MenuItem> rows = selectRows();
-    if (rows.size() == m_rows.size() && sameIds(rows, m_rows)) {
-        // Same dishes in the same places: only the rows whose record changed redraw.
-        const QList<MenuItem> old = std::exchange(m_rows, rows);
-        for (qsizetype i = 0; i < rows.size(); ++i) {
-            if (!(old[i] == rows[i]))
-                emit dataChanged(index(int(i)), index(int(i)));
-        }
-        return;
-    }
-    const bool countChanges = rows.size() != m_rows.size();
-    beginResetModel();
-    m_rows = std::move(rows);
-    endResetModel();
-    if (countChanges)
-        emit countChanged();
+    // A dish keeps its row while it stays in the list, so a push that changes some dishes redraws
+    // only theirs and a group change keeps the dishes both groups show.
+    patchRows(m_rows, selectRows(), [](const MenuItem &item) { return item.mMenuItemID.value_or(0); });
 }
 
 void MenuItemsModel::refreshTexts()

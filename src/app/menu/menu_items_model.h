@@ -5,8 +5,8 @@
 #pragma once
 
 #include "menu_item.h"
+#include "patched_list_model.h"
 
-#include <QAbstractListModel>
 #include <QPointer>
 #include <QVariant>
 
@@ -14,7 +14,7 @@ class Vantro15Store;
 
 namespace tabivo::menu {
 
-class MenuItemsModel : public QAbstractListModel
+class MenuItemsModel : public PatchedListModel
 {
     Q_OBJECT
     Q_PROPERTY(QObject *store READ store WRITE setStore NOTIFY storeChanged)
@@ -25,7 +25,6 @@ class MenuItemsModel : public QAbstractListModel
     // Show what the order screen's item panel shows (the chosen group or best-seller group, by
     // device type) instead of `groupId`'s items.
     Q_PROPERTY(bool followOrderScreen READ followOrderScreen WRITE setFollowOrderScreen NOTIFY followOrderScreenChanged)
-    Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
 public:
     enum Role {
         MenuItemIdRole = Qt::UserRole + 1,
@@ -41,7 +40,7 @@ public:
         AccessibleNameRole,
         AccessibleDescriptionRole,
     };
-    using QAbstractListModel::QAbstractListModel;
+    using PatchedListModel::PatchedListModel;
 
     QObject *store() const;
     void setStore(QObject *store);
@@ -61,7 +60,6 @@ signals:
     void groupIdChanged();
     void kioskFilterChanged();
     void followOrderScreenChanged();
-    void countChanged();
 
 private:
     QList<MenuItem> selectRows() const;
