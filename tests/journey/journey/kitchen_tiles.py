@@ -97,12 +97,15 @@ def _turn(point, down, notches):
         pyatspi.Registry.generateMouseEvent(point[0], point[1], button)
 
 
-def _turn_to_end(kitchen, tiles, window, down, seen=None):
-    """Turns the wheel until the grid stops moving. With `seen`, every tile met on the way is
-    gathered into it by object path (a tile keeps its path while it stays made), and each look
-    must still hold a tile of the one before: the two overlap, so no row went by unread."""
-    notches = READING_NOTCHES if seen is not None else RETURN_NOTCHES
+def _turn_to_end(kitchen, tiles, window, down, seen=None, until=None):
+    """Turns the wheel until the grid stops moving, or until `until(tiles)` holds. With `seen`,
+    every tile met on the way is gathered into it by object path (a tile keeps its path while it
+    stays made), and each look must still hold a tile of the one before: the two overlap, so no
+    row went by unread."""
+    notches = READING_NOTCHES if seen is not None or until is not None else RETURN_NOTCHES
     for _ in range(MAX_TURNS):
+        if until is not None and until(tiles):
+            return tiles
         point = _in_sight(tiles, window)
         if point is None:
             raise AssertionError("no kitchen tile is wholly in sight to turn the grid at")
@@ -115,7 +118,7 @@ def _turn_to_end(kitchen, tiles, window, down, seen=None):
             seen.update((path, (name, description)) for path, (_, name, description, _) in after.items())
         moved = not kept or any(tiles[p][3] != after[p][3] for p in kept)
         tiles = after
-        if not moved:
+        if not moved or (until is not None and until(tiles)):
             return tiles
     raise AssertionError(f"the kitchen grid still moved after {MAX_TURNS} turns of the wheel")
 
@@ -133,3 +136,24 @@ def every_tile(kitchen):
     tiles = _turn_to_end(kitchen, tiles, window, down=True, seen=seen)
     _turn_to_end(kitchen, tiles, window, down=False)
     return list(seen.values())
+
+
+def _wholly_in_sight(tiles, window, name):
+    top, bottom = window[1], window[1] + window[3]
+    return any(tile_name == name and y >= top and y + height <= bottom
+               for _, tile_name, _, (_, y, _, height) in tiles.values())
+
+
+def bring_into_sight(kitchen, name):
+    """Turns the grid, from its top down, until the tile named `name` is wholly in sight, as a
+    cook looks for the order to serve; the grid stays there. False when no tile has the name."""
+    tiles = _tiles(kitchen)
+    window = _window_box(kitchen)
+    if _wholly_in_sight(tiles, window, name):
+        return True
+    if not _runs_past(tiles, window):
+        return False
+    _bring_to_front(kitchen)
+    tiles = _turn_to_end(kitchen, tiles, window, down=False)
+    tiles = _turn_to_end(kitchen, tiles, window, down=True, until=lambda t: _wholly_in_sight(t, window, name))
+    return _wholly_in_sight(tiles, window, name)
