@@ -28,9 +28,15 @@ private slots:
             << "ccccccccc" << 0.0 << QList<int>{0, 3000, 6000, 12000, 24000, 30000, 30000, 30000, 30000};
         QTest::newRow("shortened by at most a fifth")
             << "cccccc" << 0.999999 << QList<int>{0, 2400, 4800, 9600, 19200, 24000};
+        // A POS restarting: nothing answers for a while, and the device must be back soon after.
+        // Ten failed starts in a row keep the first wait, then the waits grow as after closes.
+        const QList<int> tenQuickTries(10, 3000);
+        const QString closeThenAway = QString(u'c') + QString(14, u'f');
         QTest::newRow("server away: close, then failed starts")
-            << "cffffff" << 0.0 << QList<int>{0, 3000, 6000, 12000, 24000, 30000, 30000};
-        QTest::newRow("failed starts from the beginning") << "fff" << 0.0 << QList<int>{3000, 6000, 12000};
+            << closeThenAway << 0.0 << QList<int>{0} + tenQuickTries + QList<int>{6000, 12000, 24000, 30000};
+        QTest::newRow("failed starts from the beginning")
+            << QString(12, u'f') << 0.0 << tenQuickTries + QList<int>{6000, 12000};
+        QTest::newRow("failed starts shortened by at most a fifth") << "cff" << 0.999999 << QList<int>{0, 2400, 2400};
         QTest::newRow("a connection that stayed up starts over")
             << "cccCcc" << 0.0 << QList<int>{0, 3000, 6000, 0, 3000, 6000};
         QTest::newRow("a failed start after a stable connection") << "Cf" << 0.0 << QList<int>{0, 3000};

@@ -150,27 +150,41 @@ class FaultEvening:
             attempt = _wait_for(lambda: faults.note_next_attempt(fault), 120)
             if attempt:
                 since = max(fault.ended, attempt)
-                wait = f"{fault.backoff_wait:.1f} s" if fault.backoff_wait is not None else "none"
-                source = f"its next attempt {attempt - fault.ended:.1f} s after the link came back (back-off wait {wait})"
+                source = (f"its next attempt {attempt - fault.ended:.1f} s after the link came back"
+                          f" (back-off wait {_seconds(fault.backoff_wait)})")
         seconds = self.wait_for_agreement(since, fault, moment)
+        if fault.kind == "POS restart":
+            # The devices come back at their next scheduled attempts, each after its back-off wait.
+            tries = faults.next_attempts(self.proxies, fault.ended)
+            source += " (the devices' next attempts " + ", ".join(
+                f"{name} {after:.1f} s after it, back-off wait {_seconds(wait)}"
+                for name, (after, wait) in sorted(tries.items())) + ")"
         if seconds is not None:
             self.figures.recoveries.append((fault, moment, seconds, source))
             print(f"  every device agreed with the POS {seconds:.1f} s after {source}", flush=True)
 
     # --- comparing the screens with the server ----------------------------------------------
 
-    def differences(self, with_kiosk):
+    def differences(self, with_kiosk, whole=True):
+        """What each check finds different. Unless `whole`, the look ends at the first check that
+        disagrees, cheapest first: a look while a device is still away then takes a moment, not
+        the seconds of turning the kitchen's grid, and agreement is seen soon after it comes."""
         state = self.server.state()
-        found = {
-            "connections": [f"the {name} has no open link" for name, proxy in self.proxies.items()
-                            if proxy.open_links() == 0],
-            "staff map": fault_views.staff_map_differences(self.staff, state),
-            "kitchen tiles": fault_views.kitchen_differences(self.kitchen, state),
-            "ledger": self.ledger.differences(state),
-        }
+        checks = [
+            ("connections", lambda: [f"the {name} has no open link" for name, proxy in self.proxies.items()
+                                     if proxy.open_links() == 0]),
+            ("ledger", lambda: self.ledger.differences(state)),
+            ("staff map", lambda: fault_views.staff_map_differences(self.staff, state)),
+            ("kitchen tiles", lambda: fault_views.kitchen_differences(self.kitchen, state)),
+        ]
         if with_kiosk:
-            lines = fault_people.read_kiosk_cart(self.kiosk, fault_views.kiosk_sent_lines)
-            found["kiosk cart"] = fault_views.kiosk_differences(lines, state)
+            checks.append(("kiosk cart", lambda: fault_views.kiosk_differences(
+                fault_people.read_kiosk_cart(self.kiosk, fault_views.kiosk_sent_lines), state)))
+        found = {}
+        for check, look in checks:
+            found[check] = look()
+            if found[check] and not whole:
+                break
         return found
 
     def wait_for_agreement(self, since, fault, moment):
@@ -178,19 +192,23 @@ class FaultEvening:
         open) is read once the others agree. Returns the seconds from `since`, or None after the
         wait ran out (each check that still disagreed counts a mismatch)."""
         deadline = time.monotonic() + AGREEMENT_TIMEOUT_S * TIME_SCALE
-        last = {}
         while time.monotonic() < deadline:
             # Agreement counts from the look that found it, not from the end of the reading.
             looked = time.monotonic()
             try:
-                last = self.differences(with_kiosk=False)
-                if not any(last.values()):
-                    last = self.differences(with_kiosk=True)
-                    if not any(last.values()):
+                if not any(self.differences(with_kiosk=False, whole=False).values()):
+                    if not any(self.differences(with_kiosk=True, whole=False).values()):
                         return max(0.0, looked - since)
-            except Exception as error:  # a device or the server between two states
-                last = {"connections": [f"could not read: {error}"]}
+            except Exception:  # a device or the server between two states
+                pass
             time.sleep(0.3)
+        # Every check once more, so each one that still disagrees is counted and shown.
+        try:
+            last = self.differences(with_kiosk=True)
+        except Exception as error:
+            last = {"connections": [f"could not read: {error}"]}
+        if not any(last.values()):
+            last = {"connections": [f"agreement came only after the {AGREEMENT_TIMEOUT_S} s wait"]}
         what = fault.describe() if fault else moment
         print(f"  MISMATCH after {what}: the devices did not agree with the POS in {AGREEMENT_TIMEOUT_S} s:", flush=True)
         for check, found in last.items():
@@ -202,6 +220,10 @@ class FaultEvening:
     def final_check(self):
         self.wait_for_agreement(time.monotonic(), None, "the end of the evening")
         return sum(self.figures.mismatches.values())
+
+
+def _seconds(value):
+    return f"{value:.1f} s" if value is not None else "none"
 
 
 def _wait_for(condition, timeout_s):

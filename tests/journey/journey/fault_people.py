@@ -5,7 +5,7 @@ followed as the screen tells it: wait while it checks or waits, press send again
 or found on the POS."""
 import time
 
-from . import evening, start_page, tree
+from . import evening, kitchen_tiles, start_page, tree
 from .waiting import TIME_SCALE, wait_until
 
 # What the message bars say after a send, by what the person does next.
@@ -296,9 +296,10 @@ def read_kiosk_cart(kiosk, reader):
 
 
 def cook_serves(kitchen, table):
-    """Ready All on the table's tile; True when there was a tile to serve."""
+    """Ready All on the table's tile, wherever it is in the grid; True when there was a tile to
+    serve."""
     name = f"table: {table}"
-    if not kitchen.shows(name, "push button"):
+    if not tree.fresh(lambda: kitchen_tiles.bring_into_sight(kitchen, name)):
         return False
     kitchen.press(name, "push button")
     kitchen.wait_shown("Ready All", "push button")

@@ -5,7 +5,9 @@ Each comparison returns a list of differences in words, empty when the two agree
 import collections
 import re
 
-from . import kitchen_tiles, tree
+import pyatspi
+
+from . import kitchen_tiles, tree, wheel_reading
 
 KIOSK_TABLE_ID = 5
 TABLE_CELL = re.compile(r"table (\S+)$")
@@ -82,13 +84,28 @@ def kitchen_differences(kitchen, state):
     return _counter_differences("kitchen tile (table, waiting, total)", shown, expected)
 
 
-def kiosk_sent_lines(kiosk):
-    """The names of the sent lines in the kiosk's open cart."""
-    lines = collections.Counter()
+def _cart_line_states(node):
+    # "Lemonade, quantity 1, $3.50 each, sent" (or "not sent")
+    return {"sent", "not sent"} & set((node.description or "").split(", "))
+
+
+def _cart_list_box(kiosk):
+    """The box of the open cart's list: the parent of its lines."""
     for node in tree.walk(kiosk.app, role="push button"):
-        # "Lemonade, quantity 1, $3.50 each, sent" (or "not sent")
-        if tree.role_name(node) == "push button" and "sent" in (node.description or "").split(", "):
-            lines[node.name] += 1
+        if tree.role_name(node) == "push button" and _cart_line_states(node):
+            box = node.parent.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            return box.x, box.y, box.width, box.height
+    return wheel_reading.window_box(kiosk)
+
+
+def kiosk_sent_lines(kiosk):
+    """The names of the sent lines in the kiosk's open cart, the list turned past its edge when
+    the lines run beyond it (it makes only the lines in sight)."""
+    cart = wheel_reading.View(kiosk, lambda node: bool(_cart_line_states(node)), _cart_list_box)
+    lines = collections.Counter()
+    for name, description in wheel_reading.every_item(cart, back_to_top=False):
+        if "sent" in description.split(", "):
+            lines[name] += 1
     return lines
 
 

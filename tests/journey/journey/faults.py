@@ -86,6 +86,18 @@ def note_next_attempt(fault):
     return fault.next_attempt
 
 
+def next_attempts(proxies, moment):
+    """{device: (seconds from `moment` to its first connection attempt after it, the wait before
+    that attempt since its previous one, or None)} for the devices that tried again."""
+    found = {}
+    for name, proxy in proxies.items():
+        after = proxy.attempts_since(moment)
+        if after:
+            before = [t for t in proxy.attempts if t < after[0]]
+            found[name] = (after[0] - moment, after[0] - before[-1] if before else None)
+    return found
+
+
 def server_stall(server, mode, length_s, delay_ms, in_background=False):
     """The server answers "sendOrder" late ("delay"), holds the order and its answer ("withhold")
     or takes the order and holds only the answer ("lostReply"), until the length has passed."""
