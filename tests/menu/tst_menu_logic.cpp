@@ -195,12 +195,12 @@ private slots:
         const qsizetype at = items.indexOf(groupOne);
         QVERIFY(at > 0);
         items.replace(at, groupOne.size(), "\"menuGroupId\": 9,");
-        data.push(&Vantro15Store::listen_getMenuItems, items);
+        data.push("menuItemList", items);
         QCOMPARE(removed.count(), 1);
         QCOMPARE(removed.first().at(1).toInt(), 0);
         QCOMPARE(column(model, MenuItemsModel::NameRole), names.mid(1));
 
-        data.push(&Vantro15Store::listen_getMenuItems, data.itemsJson());
+        data.push("menuItemList", data.itemsJson());
         QCOMPARE(inserted.count(), 1);
         QCOMPARE(inserted.first().at(1).toInt(), 0);
         QCOMPARE(column(model, MenuItemsModel::NameRole), names);
