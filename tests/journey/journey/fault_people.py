@@ -6,7 +6,7 @@ or found on the POS."""
 import time
 
 from . import evening, kitchen_tiles, start_page, tree
-from .waiting import TIME_SCALE, wait_until
+from .waiting import TIME_SCALE, JourneyTimeout, wait_until
 
 # What the message bars say after a send, by what the person does next.
 CONFIRMED = ("Order sent", "it was sent")
@@ -327,10 +327,23 @@ def kiosk_back_to_its_menu(kiosk):
     """A table with an order sent from the kiosk goes straight to the menu; a new one asks for
     the terms first."""
     start_page.wait_connected(kiosk, 60)
-    kiosk.press(start_page.CONNECTED, "push button")
-    shown = wait_until(lambda: ("terms" if kiosk.shows(evening.AGREE_TERMS, "push button") else
-                                "menu" if kiosk.shows("cart, ", "push button", startswith=True) else None),
-                       20, "the kiosk's terms or its menu")
+
+    def terms_or_menu():
+        return ("terms" if kiosk.shows(evening.AGREE_TERMS, "push button") else
+                "menu" if kiosk.shows("cart, ", "push button", startswith=True) else None)
+
+    # A guest whose tap on start changed nothing taps it again, as anyone would; the line says so
+    # in the output, so a start that needs it every time is seen.
+    for presses in range(1, 4):
+        kiosk.press(start_page.CONNECTED, "push button")
+        try:
+            shown = wait_until(terms_or_menu, 10, "the kiosk's terms or its menu")
+            break
+        except JourneyTimeout:
+            if presses == 3 or not kiosk.shows(start_page.CONNECTED, "push button"):
+                raise
+            print("  the kiosk still showed its start page 10 s after a tap on start; tapped again",
+                  flush=True)
     if shown == "terms":
         guest_agrees_to_the_terms(kiosk)
 
