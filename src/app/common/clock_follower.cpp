@@ -12,14 +12,8 @@ ClockFollower::~ClockFollower()
 
 void ClockFollower::setClock(SecondClock *clock)
 {
-    if (clock == m_clock)
+    if (!SecondClock::switchTo(this, m_clock, clock, m_holding, &ClockFollower::refresh))
         return;
-    hold(false);
-    if (m_clock)
-        disconnect(m_clock, nullptr, this, nullptr);
-    m_clock = clock;
-    if (m_clock)
-        connect(m_clock, &SecondClock::nowChanged, this, &ClockFollower::refresh);
     hold(m_active);
     emit clockChanged();
     refresh();

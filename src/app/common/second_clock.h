@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 
 namespace tabivo {
@@ -37,6 +38,23 @@ public:
     // For a holder that keeps whether it holds `clock` in `holding`: takes or gives back its one
     // hold as `wanted` says (nothing without a clock, nothing twice).
     static void hold(SecondClock *clock, bool &holding, bool wanted);
+    // For such a holder following `current`: gives back its hold, leaves `current`, and follows
+    // `next` instead, calling `onTick` on `follower` every tick. The caller takes its hold again
+    // as it sees fit. False (and nothing done) when `next` is already `current`.
+    template<typename Follower, typename Slot>
+    static bool switchTo(Follower *follower, QPointer<SecondClock> &current, SecondClock *next, bool &holding,
+                         Slot onTick)
+    {
+        if (next == current)
+            return false;
+        hold(current, holding, false);
+        if (current)
+            QObject::disconnect(current, nullptr, follower, nullptr);
+        current = next;
+        if (current)
+            QObject::connect(current, &SecondClock::nowChanged, follower, onTick);
+        return true;
+    }
     // The elapsed time from `from` to `now` as "hh:mm:ss" (hours wrap at 60, as elsewhere).
     Q_INVOKABLE QString elapsedSince(const QDateTime &from, const QDateTime &now) const;
 

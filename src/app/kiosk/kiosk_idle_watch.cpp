@@ -15,14 +15,8 @@ KioskIdleWatch::~KioskIdleWatch()
 
 void KioskIdleWatch::setClock(SecondClock *clock)
 {
-    if (clock == m_clock)
+    if (!SecondClock::switchTo(this, m_clock, clock, m_holding, &KioskIdleWatch::update))
         return;
-    hold(false);
-    if (m_clock)
-        disconnect(m_clock, nullptr, this, nullptr);
-    m_clock = clock;
-    if (m_clock)
-        connect(m_clock, &SecondClock::nowChanged, this, &KioskIdleWatch::update);
     emit clockChanged();
     restart();
     hold(counting());

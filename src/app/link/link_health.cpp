@@ -22,14 +22,8 @@ void LinkHealth::setWatch(LinkWatch *watch)
 
 void LinkHealth::setClock(SecondClock *clock)
 {
-    if (clock == m_clock)
+    if (!SecondClock::switchTo(this, m_clock, clock, m_holding, &LinkHealth::update))
         return;
-    hold(false);
-    if (m_clock)
-        disconnect(m_clock, nullptr, this, nullptr);
-    m_clock = clock;
-    if (m_clock)
-        connect(m_clock, &SecondClock::nowChanged, this, &LinkHealth::update);
     hold(m_active);
     emit clockChanged();
 }

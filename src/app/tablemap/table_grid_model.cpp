@@ -70,14 +70,8 @@ void TableGridModel::setStore(QObject *store)
 
 void TableGridModel::setClock(SecondClock *clock)
 {
-    if (clock == m_clock)
+    if (!SecondClock::switchTo(this, m_clock, clock, m_holding, &TableGridModel::refreshAttention))
         return;
-    hold(false);
-    if (m_clock)
-        disconnect(m_clock, nullptr, this, nullptr);
-    m_clock = clock;
-    if (m_clock)
-        connect(m_clock, &SecondClock::nowChanged, this, &TableGridModel::refreshAttention);
     emit clockChanged();
     hold(m_clock && m_store);
     relayout();
